@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Sets up this machine, builds the game, then runs it or its tests.
+#   ./build.sh run    build and start the game
+#   ./build.sh test   build and run every test
+#   ./build.sh bench  build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
+          xvfb xauth xdotool imagemagick fonts-liberation sox)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+
+case "${1:-run}" in
+  run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "wordrop: no display found (set DISPLAY, or run under xvfb-run)" >&2
+      exit 1
+    fi
+    exec build/wordrop ;;
+  test)
+    cd build && ctest --output-on-failure -j"$(nproc)" ;;
+  bench)
+    exec build/bench/wordrop_bench ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac

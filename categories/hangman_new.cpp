@@ -1,0 +1,5 @@
+#include "shell/frm_hangman.h"
+#include "shell/wordrop.h"
+
+
+void frmHangman::mnuGameNew_Click() {}

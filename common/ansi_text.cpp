@@ -1,0 +1,69 @@
+#include "ansi_text.h"
+
+#include <array>
+
+namespace {
+// Bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the
+// control character of the same number so that they survive a round trip.
+constexpr std::array<char16_t, 32> high = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char encodeOne(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < high.size(); ++i)
+        if (high[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+}
+
+QString decodeAnsi(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = QChar(u >= 0x80 && u < 0xA0 ? high[u - 0x80] : char16_t(u));
+    }
+    return text;
+}
+
+QByteArray encodeAnsi(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text)
+        *out++ = encodeOne(c.unicode());
+    return bytes;
+}
+
+QChar ansiUpper(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - 0x20));
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)  // à..þ but not ÷
+        return QChar(char16_t(u - 0x20));
+    switch (u) {
+    case 0x0161: return QChar(char16_t(0x0160));  // š
+    case 0x0153: return QChar(char16_t(0x0152));  // œ
+    case 0x017E: return QChar(char16_t(0x017D));  // ž
+    case 0x00FF: return QChar(char16_t(0x0178));  // ÿ
+    default: return c;
+    }
+}
+
+QString ansiUpper(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const QChar c : text)
+        *out++ = ansiUpper(c);
+    return result;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringView>
+
+// The word engine: the play list, drawing words at random without
+// repetition, masking, the hint letter, guesses and the per-word counters.
+// It never shows anything and never fails; every outcome is a return value.
+class Game {
+public:
+    void InitPlayList();
+    void AddWord(QStringView text);
+    bool NextWord(qint16 minLength);
+    bool GuessLetter(QChar letter);
+
+    QString GetWord() const { return CurrentWord; }
+    QString GetHintLetter() const { return HintLetter; }
+    QString GetMaskedWord() const { return MaskedWord; }
+    qint16 GetWrongGuesses() const { return WrongGuesses; }
+    qint16 GetCharsLeft() const { return CharsLeft; }
+    qint32 GetWordsDrawn() const { return WordsDrawn; }
+    void ResetWordsDrawn() { WordsDrawn = 0; }
+
+    // Every word still available, each followed by a carriage return.
+    QString PlayList() const { return playList_; }
+    // Fixes the random sequence, so that draws can be predicted.
+    void Seed(quint32 seed) { random_.seed(seed); }
+
+private:
+    QString DrawWord();
+    QString MaskWord(const QString& word);
+    double random() { return random_.generateDouble(); }
+
+    QString playList_;
+    QString CurrentWord;
+    QString MaskedWord;
+    QString HintLetter;
+    qint16 CharsLeft = 0;
+    qint16 WrongGuesses = 0;
+    qint32 WordsDrawn = 0;
+    QRandomGenerator random_;
+};

@@ -1,0 +1,5 @@
+#include "options.h"
+#include "ui/form.h"
+
+void Options::LoadSettings(Form&) {}
+void Options::SaveSettings(Form&) {}

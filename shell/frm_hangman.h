@@ -1,0 +1,136 @@
+#pragma once
+#include "ui/form.h"
+
+#include <QString>
+#include <array>
+
+class Label;
+class QAction;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class TextBox;
+class Timer;
+class Wordrop;
+
+// Game state numbers of the main window.
+enum GameStates : qint16 {
+    StateIdle = 1,
+    StatePaused = 2,
+    StateResume = 3,
+    StatePlaying = 4,
+    StateWordOver = 5,
+    StateLocked = 6,
+    StateUnlocked = 7,
+    StateJoined = 8,
+};
+
+// The main window. Its members are defined in the folder of the subsystem
+// that owns them; this header groups them the same way.
+class frmHangman : public Form {
+    Q_OBJECT
+public:
+    explicit frmHangman(Wordrop& app);
+
+    // --- game/: states, round play, time limit -------------------------------
+    void SwitchState(qint16 state);
+    void LetterState(qint16 op);
+    void DisableLetters();
+    void EnableLetters();
+    void ShowPic(qint16 stage);
+    void mnuGame_Click();
+    void mnuGamePause_Click();
+    void mnuGameResume_Click();
+    void mnuGameReset_Click();
+
+    void StartWord();
+    void EndWord();
+    void cmdLetter_Click(qint16 Index);
+    void cmdGame_Click();
+    void mnuNext_Click();
+    void textDisplay_Click();
+    void mnuGameAbort_Click();
+    void Form_KeyPress(int charCode) override;
+
+    void timerHang_Timer();
+    void imgTimer_Click();
+
+    qint16 GameState = 0;
+    qint16 TickCount = 0;
+    qint16 TickCount2 = 0;
+    qint32 WordsCorrect = 0;
+    qint32 WordsCorrect2 = 0;
+
+    struct PauseSnapshot {
+        qint16 PausedState = 0;
+        bool PausedTimerOn = false;
+        bool PausedNextEnabled = false;
+        QString PausedCaption;
+        QString PausedStatus;
+        QString PausedNextCaption;
+        std::array<bool, 26> letters{};
+    } Snapshot;
+
+    // --- categories/: the New Game command ------------------------------------
+    void mnuGameNew_Click();
+
+    // --- settings/: the Options command ---------------------------------------
+    void mnuViewOptions_Click();
+
+    // --- shell/: layout, startup and shutdown ---------------------------------
+    void mnuGameExit_Click();
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+
+    // Controls, valid while the form is loaded.
+    std::array<QPushButton*, 26> cmdLetter{};
+    TextBox* textDisplay = nullptr;
+    std::array<Label*, 8> imgHang{};
+    Label* imgSoundOff = nullptr;
+    Label* imgSoundOn = nullptr;
+    Label* imgTimer = nullptr;
+    Label* labelTime = nullptr;
+    Label* labelCharLeft = nullptr;
+    Label* labelTryLeft = nullptr;
+    Label* labelAttemptCount = nullptr;
+    Label* labelCorrect = nullptr;
+    Label* labelPercent = nullptr;
+    Label* labelMultiTimer = nullptr;
+    QPushButton* cmdGame = nullptr;
+    Timer* timerHang = nullptr;
+    QStatusBar* sbarHang = nullptr;
+    Label* sbarText = nullptr;
+
+    QMenu* mnuGame = nullptr;
+    QAction* mnuGameNew = nullptr;
+    QAction* mnuGameMulti = nullptr;
+    QAction* mnuGameSendSeperator = nullptr;
+    QAction* mnuGameSend = nullptr;
+    QAction* mnuGameAbortSeperator = nullptr;
+    QAction* mnuGameAbort = nullptr;
+    QAction* mnuGamePause = nullptr;
+    QAction* mnuGameResume = nullptr;
+    QAction* mnuGameReset = nullptr;
+    QAction* mnuGameExitSeperator = nullptr;
+    QAction* mnuGameExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QMenu* mnuView = nullptr;
+    std::array<QAction*, 3> mnuViewWindow{};
+    QAction* mnuViewOptionsSeperator = nullptr;
+    QAction* mnuViewOptions = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuHelpWeb = nullptr;
+    QAction* mnuHelpWebHome = nullptr;
+    QAction* mnuHelpAboutSeperator = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QAction* mnuNext = nullptr;
+
+protected:
+    QWidget* build() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    Wordrop& app;
+};

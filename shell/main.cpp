@@ -1,0 +1,16 @@
+#include "shell/wordrop.h"
+#include "ui/application.h"
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    Wordrop game(Application::applicationDirPath());
+    QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    try {
+        game.Start();
+    } catch (const ProgramEnd&) {
+        return 0;
+    }
+    return Application::exec();
+}

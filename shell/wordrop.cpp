@@ -1,0 +1,25 @@
+#include "wordrop.h"
+
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "settings/frm_options.h"
+#include "shell/frm_hangman.h"
+#include "shell/frm_splash.h"
+
+Wordrop::Wordrop(QString appPath)
+    : AppPath(std::move(appPath)),
+      sound(options, multiplayer, AppPath + QStringLiteral("/Media/")),
+      splash_(std::make_unique<frmSplash>(*this)),
+      newGame_(std::make_unique<frmNew>(*this)),
+      hangman_(std::make_unique<frmHangman>(*this)),
+      optionsDialog_(std::make_unique<frmOptions>(*this)),
+      loading_(std::make_unique<frmLoad>(*this))
+{
+}
+
+Wordrop::~Wordrop() = default;
+
+void Wordrop::Start()
+{
+    splash().Load();
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/game.h"
+#include "multiplayer/multiplayer.h"
+#include "settings/options.h"
+#include "settings/sound.h"
+#include "ui/form.h"
+
+#include <QString>
+#include <memory>
+
+class frmHangman;
+class frmLoad;
+class frmNew;
+class frmOptions;
+class frmSplash;
+
+// One complete game: its modules and its windows. Nothing of it is global, so
+// a test can run two games in one process.
+class Wordrop {
+public:
+    // appPath is the program's folder: Categories and Media are found there.
+    explicit Wordrop(QString appPath);
+    ~Wordrop();
+    Wordrop(const Wordrop&) = delete;
+    Wordrop& operator=(const Wordrop&) = delete;
+
+    // Loads the splash window, which brings up everything else.
+    void Start();
+
+    const QString AppPath;
+    FormSet forms;
+    Game game;
+    Options options;
+    Multiplayer multiplayer;
+    Sound sound;
+
+    frmSplash& splash() { return *splash_; }
+    frmNew& newGame() { return *newGame_; }
+    frmHangman& hangman() { return *hangman_; }
+    frmOptions& optionsDialog() { return *optionsDialog_; }
+    frmLoad& loading() { return *loading_; }
+
+private:
+    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<frmNew> newGame_;
+    std::unique_ptr<frmHangman> hangman_;
+    std::unique_ptr<frmOptions> optionsDialog_;
+    std::unique_ptr<frmLoad> loading_;
+};

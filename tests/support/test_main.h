@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/application.h"
+
+#include <QTest>
+
+// Like QTEST_MAIN, but with the game's own application object, so events are
+// dispatched as in the program.
+#define WORDROP_TEST_MAIN(TestObject)                  \
+    int main(int argc, char** argv)                    \
+    {                                                  \
+        Application app(argc, argv);                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);       \
+        TestObject tc;                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&tc, argc, argv);          \
+    }

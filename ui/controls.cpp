@@ -1,0 +1,83 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QTextCursor>
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::SetCaption(const QString& caption)
+{
+    setText(caption);
+    emit Change();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextBox::SetText(const QString& text)
+{
+    setPlainText(text);
+    emit Change();
+}
+
+void TextBox::SetFontSize(qreal points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+int TextBox::SelLength() const
+{
+    return static_cast<int>(textCursor().selectedText().size());
+}
+
+QString TextBox::SelText() const
+{
+    // The cursor marks line breaks with U+2029; the box shows plain lines.
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Click();
+}
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::Fired);
+}
+
+void Timer::SetInterval(int ms)
+{
+    interval_ = ms;
+    restart();
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::restart()
+{
+    timer_.stop();
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+}

@@ -1,0 +1,159 @@
+#include "form.h"
+
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+void FormSet::formUnloaded()
+{
+    if (--loaded_ == 0)
+        emit lastFormUnloaded();
+}
+
+void End()
+{
+    throw ProgramEnd{};
+}
+
+Form::Form(FormSet& forms) : forms_(forms) {}
+
+Form::~Form()
+{
+    delete window_;
+}
+
+void Form::Load()
+{
+    if (window_)
+        return;
+    window_ = build();
+    window_->installEventFilter(this);
+    if (keyPreview_)
+        qApp->installEventFilter(this);
+    forms_.formLoaded();
+    Form_Load();
+}
+
+void Form::Unload()
+{
+    if (!window_ || unloading_)
+        return;
+    unloading_ = true;
+    Form_Unload();
+    unloading_ = false;
+    QWidget* w = window_;
+    window_ = nullptr;
+    w->removeEventFilter(this);
+    qApp->removeEventFilter(this);
+    w->hide();
+    // Unload may run inside one of the window's own handlers.
+    w->deleteLater();
+    forms_.formUnloaded();
+}
+
+void Form::Show()
+{
+    Load();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::ShowModal()
+{
+    Load();
+    QPointer<QWidget> w = window_;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->activateWindow();
+    QEventLoop loop;
+    // A hide or an unload (which hides) ends the wait.
+    struct HideWatcher : QObject {
+        QEventLoop& loop;
+        explicit HideWatcher(QEventLoop& l) : loop(l) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                loop.quit();
+            return false;
+        }
+    } watcher(loop);
+    w->installEventFilter(&watcher);
+    connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (w->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (w) {
+        w->removeEventFilter(&watcher);
+        w->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide()
+{
+    Load();
+    window_->hide();
+}
+
+void Form::Refresh()
+{
+    Load();
+    window_->repaint();
+}
+
+void Form::SetFocus()
+{
+    Load();
+    window_->activateWindow();
+    window_->setFocus();
+}
+
+QWidget* Form::Window()
+{
+    Load();
+    return window_;
+}
+
+int Form::Left() { return pixelsToTwips(Window()->x()); }
+int Form::Top() { return pixelsToTwips(Window()->y()); }
+int Form::Width() { return pixelsToTwips(Window()->frameGeometry().width()); }
+int Form::Height() { return pixelsToTwips(Window()->frameGeometry().height()); }
+void Form::SetLeft(int twips) { Window()->move(twipsToPixels(twips), window_->y()); }
+void Form::SetTop(int twips) { Window()->move(window_->x(), twipsToPixels(twips)); }
+
+void Form::SetHeight(int twips)
+{
+    // Twips give the outer height; the frame's own share stays as it is.
+    QWidget* w = Window();
+    const int frame = w->frameGeometry().height() - w->height();
+    w->setFixedHeight(twipsToPixels(twips) - frame);
+}
+
+QString Form::Caption() { return Window()->windowTitle(); }
+void Form::SetCaption(const QString& caption) { Window()->setWindowTitle(caption); }
+bool Form::Enabled() { return Window()->isEnabled(); }
+void Form::SetEnabled(bool enabled) { Window()->setEnabled(enabled); }
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Close) {
+        // The close box unloads the form.
+        event->ignore();
+        Unload();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && window_ && keyPreview_) {
+        // Seen as an application filter: only the first delivery counts, which
+        // goes to the focused control, or to the window when nothing has focus.
+        auto* target = qobject_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (target && target->window() == window_ && (target == focus || (!focus && target == window_))) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            for (const QChar c : text)
+                Form_KeyPress(c.unicode());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class Form;
+
+// The forms of one game. The game ends when none of them is loaded any more.
+class FormSet : public QObject {
+    Q_OBJECT
+public:
+    int loadedCount() const { return loaded_; }
+
+signals:
+    void lastFormUnloaded();
+
+private:
+    friend class Form;
+    void formLoaded() { ++loaded_; }
+    void formUnloaded();
+
+    int loaded_ = 0;
+};
+
+// Thrown by End(): the program stops at once, without unloading any form.
+// Caught where events are dispatched and in main().
+struct ProgramEnd {};
+[[noreturn]] void End();
+
+// A window of the game. The object lives for the whole run and keeps its own
+// variables; its widgets exist only while it is loaded. Every public entry
+// point loads the form first, so using a form that is not loaded loads it
+// (running Form_Load) without showing it.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(FormSet& forms);
+    ~Form() override;
+
+    bool IsLoaded() const { return window_ != nullptr; }
+    void Load();
+    void Unload();  // runs Form_Unload and destroys the widgets; nothing if not loaded
+
+    void Show();       // modeless
+    void ShowModal();  // returns when the form is hidden or unloaded; events keep flowing
+    void Hide();
+    void Refresh();    // repaint now
+    void SetFocus();
+    bool Visible() const { return window_ && window_->isVisible(); }
+
+    QWidget* Window();  // the top-level widget, loading the form if need be
+
+    // Geometry of the outer window in twips, as layout code states it.
+    int Left();
+    int Top();
+    int Width();
+    int Height();
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetHeight(int twips);
+
+    QString Caption();
+    void SetCaption(const QString& caption);
+    bool Enabled();
+    void SetEnabled(bool enabled);
+
+protected:
+    // Creates the top-level widget with every control as laid out.
+    virtual QWidget* build() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    // With key preview on, every character typed into the window reaches
+    // Form_KeyPress before the focused control; the control still gets it.
+    virtual void Form_KeyPress(int /*charCode*/) {}
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+    FormSet& forms() { return forms_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    FormSet& forms_;
+    QPointer<QWidget> window_;
+    bool keyPreview_ = false;
+    bool unloading_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Message box styles: the sum of an icon and a button set.
+namespace MsgBoxStyle {
+constexpr int OkOnly = 0;
+constexpr int Exclamation = 48;
+}
+// Buttons a message box can return.
+namespace MsgBoxResult {
+constexpr int Ok = 1;
+}
+
+// A modal message box with plain text; returns the button pressed.
+int MsgBox(const QString& text, int style, const QString& title);
+
+// A modal input box; returns the text typed, or "" when cancelled.
+QString InputBox(const QString& prompt, const QString& title);
+
+void ClipboardSetText(const QString& text);
+
+
+// The screen's size in twips.
+QSize ScreenSizeTwips();
+
+// Lets the window system handle what is pending, once.
+void DoEvents();
