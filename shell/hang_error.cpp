@@ -1,0 +1,18 @@
+#include "hang_error.h"
+
+#include "ui/form.h"
+#include "ui/services.h"
+
+void ReportError(qint32 number, const QString& description, const QString& label)
+{
+    MsgBox(label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ")
+               + QString::number(number),
+           MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
+}
+
+void reportGuardedFailure(const Failure& failure, const QString& label, Form* owner)
+{
+    ReportError(failure.number, failure.description, label);
+    if (owner)
+        owner->Unload();
+}
