@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-constexpr QChar CR = u'\r';
+constexpr qsizetype MaxLine = 127;
 bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
 }
 
@@ -19,29 +19,28 @@ void Game::InitPlayList()
 
 void Game::AddWord(QStringView text)
 {
-    if (text.isEmpty() || text.size() >= 128)
+    if (text.isEmpty() || text.size() > MaxLine)
         return;
-    QString word = ansiUpper(text);
-    qsizetype first = 0, last = word.size();
-    while (first < last && word[first] == u' ') ++first;
-    while (last > first && word[last - 1] == u' ') --last;
+    // Upper-casing neither makes nor removes a space, so the blanks can go first.
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ') ++first;
+    while (last > first && text[last - 1] == u' ') --last;
     if (first == last)
         return;
-    playList_ += QStringView(word).mid(first, last - first);
-    playList_ += CR;
+    QChar word[MaxLine];
+    std::transform(text.begin() + first, text.begin() + last, word,
+                   [](QChar c) { return ansiUpper(c); });
+    playList_.append(QStringView(word, last - first));
 }
 
-QString Game::DrawWord()
+// The word that holds a uniformly chosen position of the play list string,
+// carriage returns included, so longer words come up more often.
+QStringView Game::DrawWord()
 {
-    if (playList_.isEmpty())
+    if (playList_.length() == 0)
         return {};
-    const qsizetype L = playList_.size();
-    qsizetype p = static_cast<qsizetype>(random() * L);  // 0-based
-    while (p > 0 && playList_[p - 1] != CR) --p;
-    const qsizetype f = playList_.indexOf(CR, p);
-    QString word = playList_.mid(p, f - p);
-    playList_.remove(p, f - p + 1);
-    return word;
+    const auto p = static_cast<qint64>(random() * static_cast<double>(playList_.length()));
+    return playList_.takeAt(p);
 }
 
 QString Game::MaskWord(const QString& word)
@@ -58,13 +57,17 @@ QString Game::MaskWord(const QString& word)
 
 bool Game::NextWord(qint16 minLength)
 {
-    for (;;) {
-        CurrentWord = DrawWord();
-        if (CurrentWord.isEmpty())
+    // Too short a word, or one without a letter to offer as the hint, is
+    // dropped for good, like any drawn word.
+    QStringView drawn;
+    do {
+        drawn = DrawWord();
+        if (drawn.isEmpty()) {
+            CurrentWord.clear();
             return false;
-        if (CurrentWord.size() >= minLength && std::any_of(CurrentWord.begin(), CurrentWord.end(), isLetter))
-            break;
-    }
+        }
+    } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), isLetter));
+    CurrentWord = drawn.toString();
     WordsDrawn = checkedAdd<qint32>(WordsDrawn, 1);
     CharsLeft = checkedNarrow<qint16>(CurrentWord.size());
     MaskedWord = MaskWord(CurrentWord);

@@ -1,7 +1,10 @@
 #pragma once
+#include "word_pool.h"
+
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 // The word engine: the play list, drawing words at random without
 // repetition, masking, the hint letter, guesses and the per-word counters.
@@ -22,16 +25,19 @@ public:
     void ResetWordsDrawn() { WordsDrawn = 0; }
 
     // Every word still available, each followed by a carriage return.
-    QString PlayList() const { return playList_; }
+    QString PlayList() const { return playList_.toString(); }
     // Fixes the random sequence, so that draws can be predicted.
     void Seed(quint32 seed) { random_.seed(seed); }
+    // Takes every random number r (0 <= r < 1) from source instead, so that a
+    // test can aim a draw at one position of the play list.
+    void SetRandomSource(std::function<double()> source) { source_ = std::move(source); }
 
 private:
-    QString DrawWord();
+    QStringView DrawWord();
     QString MaskWord(const QString& word);
-    double random() { return random_.generateDouble(); }
+    double random() { return source_ ? source_() : random_.generateDouble(); }
 
-    QString playList_;
+    WordPool playList_;
     QString CurrentWord;
     QString MaskedWord;
     QString HintLetter;
@@ -39,4 +45,5 @@ private:
     qint16 WrongGuesses = 0;
     qint32 WordsDrawn = 0;
     QRandomGenerator random_;
+    std::function<double()> source_;
 };

@@ -1,0 +1,37 @@
+#pragma once
+#include <QRandomGenerator>
+#include <QString>
+#include <functional>
+
+// The word engine written the plain way: the play list is one string and a
+// draw walks back to the start of the word at the chosen position and cuts
+// it out. Slow, but plainly right; the real engine must draw the same words
+// from the same random numbers.
+class PlainGame {
+public:
+    void AddWord(QStringView text);
+    bool NextWord(qint16 minLength);
+
+    QString GetWord() const { return CurrentWord; }
+    QString GetHintLetter() const { return HintLetter; }
+    QString GetMaskedWord() const { return MaskedWord; }
+    qint16 GetCharsLeft() const { return CharsLeft; }
+    qint32 GetWordsDrawn() const { return WordsDrawn; }
+    QString PlayList() const { return playList_; }
+    void Seed(quint32 seed) { random_.seed(seed); }
+    void SetRandomSource(std::function<double()> source) { source_ = std::move(source); }
+
+private:
+    QString DrawWord();
+    bool GuessLetter(QChar letter);
+    double random() { return source_ ? source_() : random_.generateDouble(); }
+
+    QString playList_;
+    QString CurrentWord;
+    QString MaskedWord;
+    QString HintLetter;
+    qint16 CharsLeft = 0;
+    qint32 WordsDrawn = 0;
+    QRandomGenerator random_;
+    std::function<double()> source_;
+};
