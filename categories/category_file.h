@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <functional>
+
+// Category files: a ten-line header (signature, title, author, version, date,
+// sample word, comment, declared word count, two reserved lines), then one
+// word or phrase per line. Single-byte Windows-1252 text. A line ends at a
+// carriage return or at a carriage return followed by a line feed; a lone
+// line feed is part of the line.
+
+// The descriptive header lines, kept exactly as read.
+struct CategoryInfo {
+    QString Title;
+    QString Author;
+    QString Version;
+    QString Date;
+    QString Sample;
+    QString Comment;
+    QString WordCount;
+};
+
+// True when the file has ten lines, the first exactly "WORDROP" and the
+// eighth with a leading-number value other than 0. A file that cannot be
+// read, is not a regular file or ends before its tenth line is not a category
+// file; nothing is reported.
+bool IsCategoryFile(const QString& path);
+
+// Lines 2 to 8. Here and in ReadCategoryWords a header line that the file
+// lacks reads as empty.
+CategoryInfo ReadCategoryHeader(const QString& path);
+
+// The number of words a header's count line declares: its leading-number
+// value rounded half to even, held to the 32-bit range.
+qint32 DeclaredWordCount(QStringView countLine);
+
+// Hands over the declared word count, then every line after the header, in
+// file order, whatever the count says. A line is only valid during its call.
+// A file that cannot be opened, or is not a regular file, hands over nothing.
+void ReadCategoryWords(const QString& path,
+                       const std::function<void(qint32 declared)>& onCount,
+                       const std::function<void(QStringView line)>& onLine);

@@ -1,0 +1,235 @@
+#include "categories/category_file.h"
+#include "common/ansi_text.h"
+#include "engine/game.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+// A header with the given signature and count line, each line ended by CR LF.
+QByteArray header(const QByteArray& signature = "WORDROP", const QByteArray& count = "3")
+{
+    return signature + "\r\nTitle\r\nAuthor\r\n1.0\r\n2026\r\nSample\r\nComment\r\n" + count
+           + "\r\nReserved\r\nReserved\r\n";
+}
+
+struct Words {
+    QList<qint32> counts;
+    QStringList lines;
+};
+
+Words readWords(const QString& path)
+{
+    Words words;
+    ReadCategoryWords(
+        path, [&](qint32 declared) { words.counts.append(declared); },
+        [&](QStringView line) { words.lines.append(line.toString()); });
+    return words;
+}
+}
+
+class TestCategoryFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    int files = 0;
+
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QString::number(++files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    // Only a file whose ten header lines follow the rules is offered; lines
+    // end at CR or CR LF, never at a lone LF.
+    void aCategoryFileNeedsTenLinesWithSignatureAndCount_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("header only") << header() << true;
+        QTest::newRow("header and words") << header() + "one\r\ntwo\r\nthree\r\n" << true;
+        QTest::newRow("lower-case signature") << header("wordrop") << false;
+        QTest::newRow("signature and a blank") << header("WORDROP ") << false;
+        QTest::newRow("count 0") << header("WORDROP", "0") << false;
+        QTest::newRow("count of letters") << header("WORDROP", "many") << false;
+        QTest::newRow("count empty") << header("WORDROP", "") << false;
+        QTest::newRow("count and a word") << header("WORDROP", "25 words") << true;
+        QTest::newRow("count with thousands separator") << header("WORDROP", "1,500") << true;
+        QTest::newRow("reserved lines empty")
+            << QByteArray("WORDROP\r\nT\r\nA\r\nV\r\nD\r\nS\r\nC\r\n5\r\n\r\n\r\n") << true;
+        QTest::newRow("tenth line without terminator") << header().chopped(2) << true;
+        QTest::newRow("ends after nine lines") << header().first(header().lastIndexOf("Reserved")) << false;
+        QTest::newRow("carriage returns only") << header().replace("\r\n", "\r") << true;
+        QTest::newRow("line feeds only") << header().replace("\r\n", "\n") + "word\n" << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+    void aCategoryFileNeedsTenLinesWithSignatureAndCount()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QCOMPARE(IsCategoryFile(write(bytes)), valid);
+    }
+
+    // What cannot be read as a plain file is no category, quietly, and the
+    // readers hand over nothing; a device that never ends is not even read.
+    void whatIsNotARegularFileIsNoCategory_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << dir.filePath("missing");
+        QTest::newRow("folder") << dir.path();
+        QTest::newRow("endless device") << "/dev/zero";
+    }
+    void whatIsNotARegularFileIsNoCategory()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!IsCategoryFile(path));
+        QCOMPARE(ReadCategoryHeader(path).Title, QString());
+        const Words words = readWords(path);
+        QVERIFY(words.counts.isEmpty());
+        QVERIFY(words.lines.isEmpty());
+    }
+
+    // A pipe could block the reader forever.
+    void aPipeIsNoCategory()
+    {
+        const QString path = dir.filePath("pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(!IsCategoryFile(path));
+        QVERIFY(readWords(path).counts.isEmpty());
+    }
+
+    // The header fields are lines 2 to 8 exactly as written: blanks, lone
+    // line feeds and Windows-1252 letters included.
+    void theHeaderKeepsItsLinesAsWritten()
+    {
+        const QString path = write("WORDROP\r\n Caf\xe9s \r\nWordrop Team\r\n1.0\r\n2026-12-13\r\n"
+                                   "cr\xe8me br\xfbl\xe9\r\nPrices in \x80\nand more\r\n 12 words\r\nr\r\nr\r\n");
+        const CategoryInfo info = ReadCategoryHeader(path);
+        QCOMPARE(info.Title, " Cafés ");
+        QCOMPARE(info.Author, "Wordrop Team");
+        QCOMPARE(info.Version, "1.0");
+        QCOMPARE(info.Date, "2026-12-13");
+        QCOMPARE(info.Sample, "crème brûlé");
+        QCOMPARE(info.Comment, "Prices in €\nand more");
+        QCOMPARE(info.WordCount, " 12 words");
+    }
+
+    // Every line after the header is handed over as read, in order, however
+    // many the header declares; the end-of-file test before each read means
+    // a final terminator makes no extra line.
+    void everyLineAfterTheHeaderIsHandedOver_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("header only") << QByteArray() << QStringList();
+        QTest::newRow("more lines than declared")
+            << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n")
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+        QTest::newRow("last line unterminated") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("blank line in the middle") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("blank line after the last") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+        QTest::newRow("outer blanks kept") << QByteArray("  new york  \r\n") << QStringList{"  new york  "};
+        QTest::newRow("carriage returns only") << QByteArray("a\r\rb\r") << QStringList{"a", "", "b"};
+        QTest::newRow("lone line feed inside") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
+        QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80\x9c\r\n") << QStringList{"café €œ"};
+    }
+    void everyLineAfterTheHeaderIsHandedOver()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, lines);
+        const Words words = readWords(write(header("WORDROP", "10") + body));
+        QCOMPARE(words.counts, QList<qint32>{10});
+        QCOMPARE(words.lines, lines);
+    }
+
+    // The declared count is the leading number of line 8, halfway values
+    // rounded to even, and held to 32 bits rather than failing.
+    void theDeclaredCountIsTheRoundedLeadingNumber_data()
+    {
+        QTest::addColumn<QByteArray>("countLine");
+        QTest::addColumn<qint32>("declared");
+        QTest::newRow("plain") << QByteArray("250") << 250;
+        QTest::newRow("followed by a word") << QByteArray("25 words") << 25;
+        QTest::newRow("half down to even") << QByteArray("10.5") << 10;
+        QTest::newRow("half up to even") << QByteArray("11.5") << 12;
+        QTest::newRow("below one half") << QByteArray("0.4") << 0;
+        QTest::newRow("negative") << QByteArray("-3") << -3;
+        QTest::newRow("past 32 bits") << QByteArray("99999999999") << std::numeric_limits<qint32>::max();
+        QTest::newRow("far below 32 bits") << QByteArray("-99999999999") << std::numeric_limits<qint32>::min();
+        QTest::newRow("missing") << QByteArray() << 0;
+    }
+    void theDeclaredCountIsTheRoundedLeadingNumber()
+    {
+        QFETCH(QByteArray, countLine);
+        QFETCH(qint32, declared);
+        const QString path = write(countLine.isEmpty() ? QByteArray("WORDROP\r\nshort\r\n")
+                                                       : header("WORDROP", countLine) + "word");
+        const Words words = readWords(path);
+        QCOMPARE(words.counts, QList<qint32>{declared});
+        QCOMPARE(DeclaredWordCount(QString::fromLatin1(countLine)), declared);
+    }
+
+    // A CR LF pair is one terminator even where it straddles two reads of a
+    // long file: empty lines at both byte parities come out one each.
+    void aLongFileOfEmptyLinesGivesOneLinePerTerminator_data()
+    {
+        QTest::addColumn<QByteArray>("lead");
+        QTest::newRow("even") << QByteArray();
+        QTest::newRow("odd") << QByteArray("x\r\n");
+    }
+    void aLongFileOfEmptyLinesGivesOneLinePerTerminator()
+    {
+        QFETCH(QByteArray, lead);
+        constexpr int count = 400'000;
+        QByteArray body = lead;
+        for (int i = 0; i < count; ++i)
+            body += "\r\n";
+        const Words words = readWords(write(header() + body + "last"));
+        QCOMPARE(words.lines.size(), count + 1 + (lead.isEmpty() ? 0 : 1));
+        QCOMPARE(words.lines.last(), "last");
+        QCOMPARE(words.lines.count(QString()), count);
+    }
+
+    // Read into the engine, a word line loses its outer blanks and is upper
+    // case, the inner blank kept.
+    void wordLinesFeedTheEngine()
+    {
+        Game game;
+        game.InitPlayList();
+        ReadCategoryWords(write(header() + "  new york  \r\n\r\ncaf\xe9\r\n"), [](qint32) {},
+                          [&](QStringView line) { game.AddWord(line); });
+        QCOMPARE(game.PlayList(), "NEW YORK\rCAFÉ\r");
+    }
+
+    // The categories shipped with the game are valid, declare exactly the
+    // words they hold, and hold only lines the engine takes.
+    void theShippedCategoriesAreValid()
+    {
+        const QDir folder(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Categories");
+        const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QVERIFY(names.size() >= 8);
+        for (const QString& name : names) {
+            const QString path = folder.filePath(name);
+            QVERIFY2(IsCategoryFile(path), qPrintable(name));
+            const CategoryInfo info = ReadCategoryHeader(path);
+            for (const QString& field : {info.Title, info.Author, info.Version, info.Date, info.Sample, info.Comment})
+                QVERIFY2(!field.isEmpty(), qPrintable(name));
+            const Words words = readWords(path);
+            QCOMPARE(words.counts.first(), words.lines.size());
+            QCOMPARE(info.WordCount, QString::number(words.lines.size()));
+            QVERIFY2(words.lines.contains(info.Sample), qPrintable(name));
+            for (const QString& line : words.lines)
+                QVERIFY2(!line.trimmed().isEmpty() && line.size() < 128 && line.trimmed() == line,
+                         qPrintable(name + ": " + line));
+        }
+    }
+};
+
+WORDROP_TEST_MAIN(TestCategoryFile)
+#include "test_category_file.moc"
