@@ -7,10 +7,5 @@ int main(int argc, char** argv)
     Wordrop game(Application::applicationDirPath());
     QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    try {
-        game.Start();
-    } catch (const ProgramEnd&) {
-        return 0;
-    }
-    return Application::exec();
+    return application.run([&] { game.Start(); });
 }

@@ -7,21 +7,48 @@
 #include <cstdio>
 #include <cstdlib>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Hidden forms may still be loaded when the last window closes.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        endAfter(std::current_exception());
+    }
+}
+
+int Application::run(const std::function<void()>& start)
+{
+    try {
+        start();
+    } catch (...) {
+        endAfter(std::current_exception());
+    }
+    return exec();
+}
+
+void Application::endAfter(std::exception_ptr uncaught)
+{
+    int status = EXIT_FAILURE;
+    try {
+        std::rethrow_exception(uncaught);
     } catch (const ProgramEnd&) {
+        status = EXIT_SUCCESS;
     } catch (const Failure& failure) {
         MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(failure.number).arg(failure.description),
                MsgBoxStyle::OkOnly, applicationName());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(e.what())),
                MsgBoxStyle::OkOnly, applicationName());
+    } catch (...) {
+        MsgBox(QStringLiteral("Run-time error"), MsgBoxStyle::OkOnly, applicationName());
     }
     // Nothing is unloaded and nothing is saved: the program simply stops.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }

@@ -71,6 +71,8 @@ void Timer::SetInterval(int ms)
 
 void Timer::SetEnabled(bool enabled)
 {
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     restart();
 }

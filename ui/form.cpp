@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 void FormSet::formUnloaded()
 {
@@ -31,8 +32,7 @@ void Form::Load()
         return;
     window_ = build();
     window_->installEventFilter(this);
-    if (keyPreview_)
-        qApp->installEventFilter(this);
+    SetKeyPreview(keyPreview_);
     forms_.formLoaded();
     Form_Load();
 }
@@ -41,9 +41,12 @@ void Form::Unload()
 {
     if (!window_ || unloading_)
         return;
-    unloading_ = true;
-    Form_Unload();
-    unloading_ = false;
+    {
+        // A failure in Form_Unload leaves the form loaded, and unloadable later.
+        unloading_ = true;
+        const auto done = qScopeGuard([this] { unloading_ = false; });
+        Form_Unload();
+    }
     QWidget* w = window_;
     window_ = nullptr;
     w->removeEventFilter(this);
@@ -57,6 +60,8 @@ void Form::Unload()
 void Form::Show()
 {
     Load();
+    if (!window_)
+        return;  // Form_Load unloaded it again
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -66,17 +71,20 @@ void Form::ShowModal()
 {
     Load();
     QPointer<QWidget> w = window_;
+    if (!w)
+        return;  // Form_Load unloaded it again
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->activateWindow();
     QEventLoop loop;
-    // A hide or an unload (which hides) ends the wait.
+    // A hide or an unload (which hides) ends the wait; minimising, which the
+    // window system reports as a spontaneous hide, does not.
     struct HideWatcher : QObject {
         QEventLoop& loop;
         explicit HideWatcher(QEventLoop& l) : loop(l) {}
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Hide)
+            if (e->type() == QEvent::Hide && !e->spontaneous())
                 loop.quit();
             return false;
         }
@@ -105,9 +113,26 @@ void Form::Refresh()
 
 void Form::SetFocus()
 {
+    // Activating the window gives the focus back to its last focused control.
     Load();
+    window_->raise();
     window_->activateWindow();
-    window_->setFocus();
+}
+
+bool Form::Visible()
+{
+    return Window()->isVisible();
+}
+
+void Form::SetKeyPreview(bool on)
+{
+    keyPreview_ = on;
+    // Keys are caught application-wide: a focused control would otherwise
+    // take them before the window's own handlers see them.
+    if (window_ && on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 QWidget* Form::Window()

@@ -46,7 +46,7 @@ public:
     void Hide();
     void Refresh();    // repaint now
     void SetFocus();
-    bool Visible() const { return window_ && window_->isVisible(); }
+    bool Visible();
 
     QWidget* Window();  // the top-level widget, loading the form if need be
 
@@ -65,14 +65,16 @@ public:
     void SetEnabled(bool enabled);
 
 protected:
-    // Creates the top-level widget with every control as laid out.
+    // Creates the top-level widget with every control as laid out. It runs
+    // before the form counts as loaded, so it must not use the form's own
+    // public members (they would load it again).
     virtual QWidget* build() = 0;
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     // With key preview on, every character typed into the window reaches
     // Form_KeyPress before the focused control; the control still gets it.
     virtual void Form_KeyPress(int /*charCode*/) {}
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    void SetKeyPreview(bool on);
 
     FormSet& forms() { return forms_; }
 

@@ -1,0 +1,43 @@
+#include "animation.h"
+
+#include <QPainter>
+#include <algorithm>
+
+Animation::Animation(QWidget* parent) : QWidget(parent)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        frame_ = (frame_ + 1) % int(clip_.frameCount());
+        update();
+    });
+}
+
+void Animation::Open(const QString& path)
+{
+    Stop();
+    clip_ = AviClip::fromFile(path);
+    frame_ = 0;
+    update();
+}
+
+void Animation::Play()
+{
+    if (clip_.isEmpty())
+        return;
+    frame_ = 0;
+    update();
+    const qint64 ms = (clip_.microsecondsPerFrame() + 500) / 1000;
+    timer_.start(int(std::clamp<qint64>(ms, 1, 60000)));
+}
+
+void Animation::Stop()
+{
+    timer_.stop();
+}
+
+void Animation::paintEvent(QPaintEvent*)
+{
+    if (clip_.isEmpty())
+        return;
+    QPainter(this).drawImage(0, 0, clip_.frame(frame_));
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "avi_clip.h"
+
+#include <QTimer>
+#include <QWidget>
+
+// An animation player: opens an AVI clip, plays it in a loop at the clip's own
+// rate and stops. Frames are drawn at the top left corner. A clip that cannot
+// be read shows and plays nothing.
+class Animation : public QWidget {
+    Q_OBJECT
+public:
+    explicit Animation(QWidget* parent = nullptr);
+
+    void Open(const QString& path);  // stops, and shows the clip's first frame
+    void Play();                     // from the first frame, over and over until Stop
+    void Stop();                     // the frame shown stays
+    bool IsPlaying() const { return timer_.isActive(); }
+    int CurrentFrame() const { return frame_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AviClip clip_;
+    QTimer timer_;
+    int frame_ = 0;
+};
