@@ -1,0 +1,207 @@
+// The committed pictures, sounds and loading clip are usable by the game:
+// pictures are compiled in at the sizes their places need, the wave files are
+// a format every back end plays, and the clip is the plain AVI the clip
+// player reads.
+
+#include "tests/support/test_main.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+struct Chunk {
+    QByteArray id;
+    QByteArray form;  // for RIFF and LIST
+    QByteArray data;  // for RIFF and LIST: the data after the form type
+};
+
+// The chunks of one RIFF level, in file order.
+QList<Chunk> readChunks(const QByteArray& bytes)
+{
+    QList<Chunk> chunks;
+    qsizetype at = 0;
+    while (at + 8 <= bytes.size()) {
+        Chunk c;
+        c.id = bytes.mid(at, 4);
+        const auto size = qsizetype(qFromLittleEndian<quint32>(bytes.constData() + at + 4));
+        if (at + 8 + size > bytes.size())
+            break;
+        c.data = bytes.mid(at + 8, size);
+        if (c.id == "RIFF" || c.id == "LIST") {
+            c.form = c.data.left(4);
+            c.data = c.data.mid(4);
+        }
+        chunks.append(c);
+        at += 8 + size + (size & 1);
+    }
+    return chunks;
+}
+
+Chunk find(const QList<Chunk>& chunks, const QByteArray& id, const QByteArray& form = {})
+{
+    for (const Chunk& c : chunks)
+        if (c.id == id && (form.isEmpty() || c.form == form))
+            return c;
+    return {};
+}
+
+quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+QByteArray mediaFile(const QString& name)
+{
+    QFile file(qEnvironmentVariable("WORDROP_SOURCE_DIR") + QStringLiteral("/Media/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+struct Wave {
+    int rate = 0;
+    QList<qint16> samples;
+};
+
+Wave readMonoPcm16(const QByteArray& bytes)
+{
+    const QList<Chunk> top = readChunks(bytes);
+    const Chunk riff = find(top, "RIFF", "WAVE");
+    const QList<Chunk> parts = readChunks(riff.data);
+    const QByteArray fmt = find(parts, "fmt ").data;
+    const QByteArray data = find(parts, "data").data;
+    if (fmt.size() < 16 || u16(fmt, 0) != 1 || u16(fmt, 2) != 1 || u16(fmt, 14) != 16)
+        return {};
+    Wave w;
+    w.rate = int(u32(fmt, 4));
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        w.samples.append(qint16(u16(data, i)));
+    return w;
+}
+
+}  // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsCompiledInAtItsSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        for (int stage = 0; stage < 8; ++stage)
+            QTest::newRow(qPrintable(QStringLiteral("hang%1").arg(stage)))
+                << QStringLiteral("hang%1.png").arg(stage) << QSize(250, 300);
+        QTest::newRow("splash") << "splash.png" << QSize(400, 300);
+        QTest::newRow("about") << "about.png" << QSize(450, 237);
+        QTest::newRow("sound on") << "sound_on.png" << QSize(24, 22);
+        QTest::newRow("sound off") << "sound_off.png" << QSize(24, 22);
+        QTest::newRow("timer") << "timer.png" << QSize(24, 22);
+        QTest::newRow("icon") << "icon.png" << QSize(256, 256);
+        for (int side : {16, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(side)))
+                << QStringLiteral("icon_%1.png").arg(side) << QSize(side, side);
+    }
+
+    // Each picture loads from the program's resources with the size of the
+    // place the game shows it in.
+    void everyPictureIsCompiledInAtItsSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage image(QStringLiteral(":/pictures/") + name);
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), size);
+    }
+
+    void everyWaveIsShortMonoPcmWithoutClipping_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("longest");
+        QTest::newRow("about") << "about.wav" << 12.0;
+        QTest::newRow("correct") << "correct.wav" << 2.0;
+        QTest::newRow("count") << "count.wav" << 2.0;
+        QTest::newRow("lost") << "lost.wav" << 2.0;
+        QTest::newRow("won") << "won.wav" << 2.0;
+        QTest::newRow("wrong") << "wrong.wav" << 2.0;
+    }
+
+    // Each sound is 16-bit PCM mono at a common rate, short except the about
+    // music, never at full scale, and about as loud as the others.
+    void everyWaveIsShortMonoPcmWithoutClipping()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, longest);
+        const Wave w = readMonoPcm16(mediaFile(name));
+        QVERIFY2(w.rate == 22050 || w.rate == 44100, "16-bit PCM mono at 22.05 or 44.1 kHz");
+        const double seconds = double(w.samples.size()) / w.rate;
+        QVERIFY(seconds > 0.03);
+        QVERIFY(seconds < longest);
+        double sum = 0;
+        int peak = 0;
+        for (qint16 s : w.samples) {
+            sum += double(s) * s;
+            peak = std::max(peak, std::abs(int(s)));
+        }
+        QVERIFY2(peak < 32767, "a sample at full scale");
+        const double rmsDb = 20 * std::log10(std::sqrt(sum / w.samples.size()) / 32768.0);
+        QVERIFY2(rmsDb > -24 && rmsDb < -14, qPrintable(QStringLiteral("RMS %1 dBFS").arg(rmsDb)));
+    }
+
+    // The about music repeats without end; its last sample leads into its
+    // first as smoothly as any two neighbours inside it, so the seam makes no
+    // click.
+    void theAboutMusicLoopsWithoutAClick()
+    {
+        const Wave w = readMonoPcm16(mediaFile(QStringLiteral("about.wav")));
+        QVERIFY(w.samples.size() > 2);
+        double steps = 0;
+        for (qsizetype i = 1; i < w.samples.size(); ++i)
+            steps += std::abs(w.samples[i] - w.samples[i - 1]);
+        const double meanStep = steps / double(w.samples.size() - 1);
+        QVERIFY(std::abs(w.samples.front() - w.samples.back()) < 2 * meanStep);
+    }
+
+    // The loading clip is a RIFF AVI with one stream of uncompressed 8- or
+    // 24-bit frames for the 313 x 49 pixel animation area, one to two
+    // seconds long.
+    void theLoadingClipIsAnUncompressedAviForTheAnimationArea()
+    {
+        const QList<Chunk> top = readChunks(mediaFile(QStringLiteral("load.avi")));
+        const Chunk riff = find(top, "RIFF", "AVI ");
+        QVERIFY(!riff.data.isEmpty());
+        const QList<Chunk> parts = readChunks(riff.data);
+        const QList<Chunk> header = readChunks(find(parts, "LIST", "hdrl").data);
+        const QByteArray avih = find(header, "avih").data;
+        QVERIFY(avih.size() >= 40);
+        const quint32 frames = u32(avih, 16);
+        QCOMPARE(u32(avih, 32), 313u);
+        QCOMPARE(u32(avih, 36), 49u);
+
+        const QList<Chunk> stream = readChunks(find(header, "LIST", "strl").data);
+        const QByteArray strh = find(stream, "strh").data;
+        const QByteArray strf = find(stream, "strf").data;
+        QVERIFY(strh.size() >= 36 && strf.size() >= 40);
+        QCOMPARE(strh.left(4), QByteArray("vids"));
+        const double fps = double(u32(strh, 24)) / u32(strh, 20);
+        QVERIFY(frames / fps >= 1.0 && frames / fps <= 2.0);
+        const quint16 bits = u16(strf, 14);
+        QVERIFY(bits == 8 || bits == 24);
+        QCOMPARE(u32(strf, 16), 0u);  // BI_RGB: uncompressed
+        QCOMPARE(u32(strf, 4), 313u);
+        QCOMPARE(u32(strf, 8), 49u);
+
+        const quint32 stride = (313 * bits / 8 + 3) & ~3u;
+        const QList<Chunk> movi = readChunks(find(parts, "LIST", "movi").data);
+        QCOMPARE(quint32(movi.size()), frames);
+        for (const Chunk& frame : movi) {
+            QCOMPARE(frame.id, QByteArray("00db"));
+            QCOMPARE(quint32(frame.data.size()), stride * 49);
+        }
+    }
+};
+
+WORDROP_TEST_MAIN(AssetsTest)
+#include "test_assets.moc"

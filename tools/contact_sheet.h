@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// One overview picture of every generated picture and some clip frames, for
+// reviewing the artwork at a glance.
+struct SheetEntry {
+    QString caption;
+    QImage image;
+    int zoom = 1;
+};
+
+QImage contactSheet(const QList<QList<SheetEntry>>& rows);

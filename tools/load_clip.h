@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+// The loading clip: letter tiles hopping in a wave, drawn on the light grey
+// of the loading window. The last frame leads straight back into the first.
+constexpr int ClipWidth = 313;
+constexpr int ClipHeight = 49;
+constexpr int ClipFramesPerSecond = 15;
+
+QList<QImage> loadClipFrames();

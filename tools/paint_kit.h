@@ -1,0 +1,28 @@
+#pragma once
+// Shared drawing helpers of the asset generator: fonts, canvases, blur and
+// colour mixing.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
+
+namespace kit {
+
+// Registers the font files the artwork is drawn with; exits if one is missing,
+// because a substitute font would silently change the pictures.
+void loadFonts();
+QFont sansBold(qreal pixelSize);
+QFont serifBoldItalic(qreal pixelSize);
+QFont sans(qreal pixelSize);
+
+// Outline of a text whose centre lies at `centre`.
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre);
+
+QImage canvas(int width, int height, QColor fill = Qt::transparent);
+void blur(QImage& image, int radius);
+QColor mix(QColor a, QColor b, double t);
+void save(const QImage& image, const QString& path);
+
+}  // namespace kit

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Writes the six wave files of the game into `mediaDir`.
+void writeSounds(const QString& mediaDir);
