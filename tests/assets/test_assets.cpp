@@ -1,9 +1,10 @@
 // The committed pictures, sounds and loading clip are usable by the game:
 // pictures are compiled in at the sizes their places need, the wave files are
-// a format every back end plays, and the clip is the plain AVI the clip
-// player reads.
+// a format every back end plays, and the clip reads in the game's own clip
+// reader.
 
 #include "tests/support/test_main.h"
+#include "ui/avi_clip.h"
 
 #include <QFile>
 #include <QImage>
@@ -164,42 +165,37 @@ private slots:
         QVERIFY(std::abs(w.samples.front() - w.samples.back()) < 2 * meanStep);
     }
 
-    // The loading clip is a RIFF AVI with one stream of uncompressed 8- or
-    // 24-bit frames for the 313 x 49 pixel animation area, one to two
-    // seconds long.
-    void theLoadingClipIsAnUncompressedAviForTheAnimationArea()
+    // The game's own clip reader decodes the loading clip into frames for
+    // the 313 x 49 pixel animation area, one to two seconds of them.
+    void theLoadingClipReadsIntoFramesForTheAnimationArea()
     {
-        const QList<Chunk> top = readChunks(mediaFile(QStringLiteral("load.avi")));
-        const Chunk riff = find(top, "RIFF", "AVI ");
-        QVERIFY(!riff.data.isEmpty());
-        const QList<Chunk> parts = readChunks(riff.data);
-        const QList<Chunk> header = readChunks(find(parts, "LIST", "hdrl").data);
-        const QByteArray avih = find(header, "avih").data;
-        QVERIFY(avih.size() >= 40);
-        const quint32 frames = u32(avih, 16);
-        QCOMPARE(u32(avih, 32), 313u);
-        QCOMPARE(u32(avih, 36), 49u);
+        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/load.avi");
+        QVERIFY(!clip.isEmpty());
+        for (qsizetype i = 0; i < clip.frameCount(); ++i)
+            QCOMPARE(clip.frame(i).size(), QSize(313, 49));
+        const double seconds = double(clip.frameCount() * clip.microsecondsPerFrame()) / 1e6;
+        QVERIFY2(seconds >= 1.0 && seconds <= 2.0, qPrintable(QString::number(seconds)));
+    }
 
-        const QList<Chunk> stream = readChunks(find(header, "LIST", "strl").data);
-        const QByteArray strh = find(stream, "strh").data;
-        const QByteArray strf = find(stream, "strf").data;
-        QVERIFY(strh.size() >= 36 && strf.size() >= 40);
-        QCOMPARE(strh.left(4), QByteArray("vids"));
-        const double fps = double(u32(strh, 24)) / u32(strh, 20);
-        QVERIFY(frames / fps >= 1.0 && frames / fps <= 2.0);
-        const quint16 bits = u16(strf, 14);
-        QVERIFY(bits == 8 || bits == 24);
-        QCOMPARE(u32(strf, 16), 0u);  // BI_RGB: uncompressed
-        QCOMPARE(u32(strf, 4), 313u);
-        QCOMPARE(u32(strf, 8), 49u);
-
-        const quint32 stride = (313 * bits / 8 + 3) & ~3u;
-        const QList<Chunk> movi = readChunks(find(parts, "LIST", "movi").data);
-        QCOMPARE(quint32(movi.size()), frames);
-        for (const Chunk& frame : movi) {
-            QCOMPARE(frame.id, QByteArray("00db"));
-            QCOMPARE(quint32(frame.data.size()), stride * 49);
-        }
+    // The clip plays in a loop: going from the last frame back to the first
+    // changes no more of the picture than any step inside the clip does.
+    void theLoadingClipLoopsWithoutAJump()
+    {
+        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/load.avi");
+        QVERIFY(clip.frameCount() > 2);
+        auto changed = [&](qsizetype a, qsizetype b) {
+            const QImage& x = clip.frame(a);
+            const QImage& y = clip.frame(b);
+            int count = 0;
+            for (int row = 0; row < x.height(); ++row)
+                for (int col = 0; col < x.width(); ++col)
+                    count += x.pixel(col, row) != y.pixel(col, row);
+            return count;
+        };
+        int largestStep = 0;
+        for (qsizetype i = 1; i < clip.frameCount(); ++i)
+            largestStep = std::max(largestStep, changed(i - 1, i));
+        QVERIFY(changed(clip.frameCount() - 1, 0) <= largestStep);
     }
 };
 
