@@ -1,12 +1,184 @@
+#include "common/ansi_text.h"
+#include "common/checked.h"
 #include "shell/frm_hangman.h"
+#include "shell/hang_error.h"
 #include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/services.h"
 
+#include <QPushButton>
+#include <cmath>
 
-void frmHangman::StartWord() {}
-void frmHangman::EndWord() {}
-void frmHangman::cmdLetter_Click(qint16) {}
-void frmHangman::cmdGame_Click() {}
-void frmHangman::mnuNext_Click() {}
-void frmHangman::textDisplay_Click() {}
-void frmHangman::mnuGameAbort_Click() {}
-void frmHangman::Form_KeyPress(int) {}
+namespace {
+const QString Next = QStringLiteral("&Next");
+const QString Player1 = QStringLiteral("Player 1");
+const QString Player2 = QStringLiteral("Player 2");
+
+// Font size of the word display for a word of `length` characters; 0 keeps the size.
+qreal wordFontSize(qsizetype length)
+{
+    struct Band { qsizetype upTo; qreal points; };
+    static constexpr Band bands[] = {{10, 36}, {20, 24}, {50, 18}, {60, 16}, {70, 14}, {110, 12}, {150, 10}};
+    if (length < 1)
+        return 0;
+    for (const Band& band : bands) {
+        if (length <= band.upTo)
+            return band.points;
+    }
+    return 0;
+}
+
+// The pattern "##0.00": at least one whole digit, two decimals, halfway up.
+QString percentText(double percent)
+{
+    return QString::number(std::round(percent * 100.0) / 100.0, 'f', 2);
+}
+
+int letterIndex(QChar letter)
+{
+    return letter.unicode() - u'A';
+}
+}
+
+void frmHangman::showWordCounters()
+{
+    labelCharLeft->SetCaption(QString::number(app.game.GetCharsLeft()) + QStringLiteral(" characters left"));
+    labelTryLeft->SetCaption(QString::number(6 - app.game.GetWrongGuesses()) + QStringLiteral(" tries left"));
+}
+
+void frmHangman::showStatistics()
+{
+    const qint32 drawn = app.game.GetWordsDrawn();
+    labelAttemptCount->SetCaption(QString::number(drawn) + QStringLiteral(" words attempted"));
+    if (app.multiplayer.MultiplayerOn) {
+        labelCorrect->SetCaption(Player1 + QStringLiteral(" : ") + QString::number(WordsCorrect));
+        labelPercent->SetCaption(Player2 + QStringLiteral(" : ") + QString::number(WordsCorrect2));
+    } else {
+        labelCorrect->SetCaption(QString::number(WordsCorrect) + QStringLiteral(" correct"));
+        labelPercent->SetCaption(percentText(double(WordsCorrect) / double(drawn) * 100.0) + QStringLiteral("% correct"));
+    }
+}
+
+void frmHangman::StartWord()
+{
+    Guard(QStringLiteral("Error"), this, [&] {
+        Game& game = app.game;
+        if (!game.NextWord(app.options.MinWordLength)) {
+            MsgBox(QStringLiteral("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
+                   QStringLiteral("Completed"));
+            SwitchState(StateIdle);
+            return;
+        }
+        SwitchState(StatePlaying);
+        if (const qreal points = wordFontSize(game.GetWord().size()))
+            textDisplay->SetFontSize(points);
+        textDisplay->SetText(game.GetMaskedWord());
+        showWordCounters();
+        cmdLetter[letterIndex(game.GetHintLetter().at(0))]->setEnabled(false);
+
+        Multiplayer& mp = app.multiplayer;
+        mp.Player1First = !mp.Player1First;
+        mp.Player1Turn = mp.Player1First;
+        if (mp.MultiplayerOn)
+            SetStatusText(mp.Player1First ? Player1 : Player2);
+    });
+}
+
+void frmHangman::EndWord()
+{
+    Game& game = app.game;
+    const bool twoPlayer = app.multiplayer.MultiplayerOn;
+    // In a two-player game the outcome goes to the player the status bar names.
+    qint32& score = !twoPlayer || StatusText() == Player1 ? WordsCorrect : WordsCorrect2;
+    QString message;
+    if (game.GetCharsLeft() != 0) {
+        if (twoPlayer)
+            score = checkedSub(score, 1);
+        ShowPic(6);
+        app.sound.PlaySoundEffect(4);
+        message = QStringLiteral("Sorry, you lost this one. Click Next or press Enter to continue");
+    } else {
+        score = checkedAdd(score, 1);
+        ShowPic(7);
+        app.sound.PlaySoundEffect(6);
+        message = QStringLiteral(
+            "Congratulations, you guessed the word correctly. Click Next or press Enter to continue");
+    }
+    if (!twoPlayer)
+        SetStatusText(message);
+    textDisplay->SetText(game.GetWord());
+    showWordCounters();
+    showStatistics();
+    SwitchState(StateWordOver);
+}
+
+void frmHangman::cmdLetter_Click(qint16 Index)
+{
+    Guard(QStringLiteral("Error"), this, [&] {
+        Multiplayer& mp = app.multiplayer;
+        // A guest sends its guess to the host here and stops.
+        if (mp.MultiplayerOn && !mp.Player1Turn)
+            return;
+        cmdLetter[Index]->setEnabled(false);
+        Game& game = app.game;
+        qint16 effect;
+        if (game.GuessLetter(cmdLetter[Index]->text().at(0))) {
+            if (game.GetCharsLeft() == 0) {
+                EndWord();
+                return;
+            }
+            effect = 2;
+        } else {
+            if (game.GetWrongGuesses() == 6) {
+                EndWord();
+                return;
+            }
+            if (mp.IsServer) {
+                mp.Player1Turn = !mp.Player1Turn;
+                SetStatusText(StatusText() == Player1 ? Player2 : Player1);
+            }
+            ShowPic(game.GetWrongGuesses());
+            effect = 7;
+        }
+        app.sound.PlaySoundEffect(effect);
+        textDisplay->SetText(game.GetMaskedWord());
+        showWordCounters();
+        // With a time limit the timer writes the status bar every second instead.
+        if (app.options.TimeCheck == 0 && !mp.MultiplayerOn)
+            SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption());
+    });
+}
+
+// Letters work whatever control has the focus; the control still gets the key.
+void frmHangman::Form_KeyPress(int charCode)
+{
+    const QChar letter = ansiUpper(QChar(char16_t(charCode)));
+    if (letter >= u'A' && letter <= u'Z' && cmdLetter[letterIndex(letter)]->isEnabled())
+        cmdLetter_Click(qint16(letterIndex(letter)));
+}
+
+void frmHangman::cmdGame_Click()
+{
+    const QString caption = cmdGame->text();
+    if (caption == QStringLiteral("Resume"))
+        mnuGameResume_Click();
+    else if (caption == Next)
+        StartWord();
+}
+
+// Next starts a word only once the word before has ended.
+void frmHangman::mnuNext_Click()
+{
+    if (cmdGame->text() == Next && cmdGame->isEnabled())
+        cmdGame_Click();
+}
+
+void frmHangman::textDisplay_Click()
+{
+    mnuNext_Click();
+}
+
+void frmHangman::mnuGameAbort_Click()
+{
+    EndWord();
+}

@@ -1,6 +1,58 @@
+#include "common/checked.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/controls.h"
 
+#include <QAction>
+#include <QTime>
 
-void frmHangman::timerHang_Timer() {}
-void frmHangman::imgTimer_Click() {}
+void frmHangman::timerHang_Timer()
+{
+    if (GameState == StateIdle) {
+        // The gallows cycle through the stages of a word, never the won picture.
+        TickCount = checkedAdd<qint16>(TickCount, 1) % 7;
+        ShowPic(TickCount);
+        labelTime->SetCaption(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")));
+    } else if (GameState == StatePlaying) {
+        countDown();
+    }
+}
+
+// One second of the word's time limit; the timer runs in the playing state
+// only when there is a limit. In a two-player game only the clock of the
+// player the status bar names runs, and the status bar keeps that name.
+void frmHangman::countDown()
+{
+    const qint16 limit = app.options.TimeCheck;
+    const bool twoPlayer = app.multiplayer.MultiplayerOn;
+    if (!twoPlayer || StatusText() == QStringLiteral("Player 1"))
+        TickCount = checkedAdd<qint16>(TickCount, 1);
+    else
+        TickCount2 = checkedAdd<qint16>(TickCount2, 1);
+    const qint16 left = checkedSub<qint16>(limit, TickCount);
+    labelTime->SetCaption(QString::number(left));
+
+    if (twoPlayer) {
+        const qint16 left2 = checkedSub<qint16>(limit, TickCount2);
+        labelMultiTimer->SetCaption(QString::number(left2));
+        if (left == 0 || left2 == 0)
+            EndWord();
+        else if (left < 10 || left2 < 10)
+            app.sound.PlaySoundEffect(3);
+        return;
+    }
+    if (left == 0) {
+        EndWord();
+        return;
+    }
+    SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption() + QStringLiteral(", ")
+                  + QString::number(left) + QStringLiteral(" seconds left"));
+    if (left < 10)
+        app.sound.PlaySoundEffect(3);
+}
+
+void frmHangman::imgTimer_Click()
+{
+    if (mnuViewOptions->isEnabled())
+        mnuViewOptions_Click();
+}

@@ -1,6 +1,52 @@
 #include "sound.h"
 
+#include "settings/options.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
 Sound::Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder)
-    : options_(options), multiplayer_(multiplayer), mediaFolder_(std::move(mediaFolder)) {}
+    : options_(options), multiplayer_(multiplayer), mediaFolder_(std::move(mediaFolder))
+{
+}
+
 Sound::~Sound() = default;
-void Sound::PlaySoundEffect(qint16) {}
+
+void Sound::PlaySoundEffect(qint16 n)
+{
+    // A two-player host sends the effect number to the guest here, sound on or not.
+    if (!options_.SoundOn)
+        return;
+    switch (n) {
+    case 0: request(QString(), false); break;
+    case 1: request(QStringLiteral("about.wav"), true); break;
+    case 2: request(QStringLiteral("correct.wav"), false); break;
+    case 3: request(QStringLiteral("count.wav"), false); break;
+    case 4: request(QStringLiteral("lost.wav"), false); break;
+    case 6: request(QStringLiteral("won.wav"), false); break;
+    case 7: request(QStringLiteral("wrong.wav"), false); break;
+    default: break;
+    }
+}
+
+// Starting or stopping returns at once; the back end loads and plays in the
+// background, and without an audio device it simply stays silent.
+void Sound::request(const QString& file, bool loop)
+{
+    const QString path = file.isEmpty() ? QString() : mediaFolder_ + file;
+    emit Requested(path, loop);
+    if (playing_)
+        playing_->stop();
+    playing_ = nullptr;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    std::unique_ptr<QSoundEffect>& effect = effects_[path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+    effect->play();
+    playing_ = effect.get();
+}

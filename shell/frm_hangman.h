@@ -6,6 +6,7 @@
 
 class Label;
 class QAction;
+class QMainWindow;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -132,5 +133,18 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The steps of SwitchState for each state with steps of its own.
+    void enterIdle();
+    void enterPaused();
+    void enterResume();
+    void enterPlaying();
+    void enterWordOver();
+    // Captions of the counters of the word in play, and of the statistics.
+    void showWordCounters();
+    void showStatistics();
+    void countDown();
+
+    void buildMenus(QMainWindow* window);
+
     Wordrop& app;
 };

@@ -1,11 +1,259 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
 
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 
+namespace {
+constexpr int ClientWidth = 6240;
+constexpr int ClientHeight = 6975;
+constexpr int StatusHeight = 375;
+// Where the window opens before any position has been stored.
+constexpr int StartLeft = 5115;
+constexpr int StartTop = 4260;
 
-frmHangman::frmHangman(Wordrop& app) : Form(app.forms), app(app) {}
+QFont sansSerif(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
-QWidget* frmHangman::build() { return new QMainWindow; }
-QString frmHangman::StatusText() const { return {}; }
-void frmHangman::SetStatusText(const QString&) {}
+void colour(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRole backRole, QColor fore)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(foreRole, fore);
+    palette.setColor(backRole, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void thinBorder(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+}
+
+Label* picture(QWidget* parent, const QString& resource, QRect twips, const QString& tip = {})
+{
+    auto* image = new Label(parent);
+    image->setGeometry(twips);
+    image->setPixmap(QPixmap(resource));
+    image->setAlignment(Qt::AlignCenter);
+    image->setToolTip(tip);
+    return image;
+}
+
+Label* counter(QWidget* parent, int top, const QString& tip)
+{
+    auto* label = new Label(parent);
+    label->setGeometry(twipsRect(4080, top, 2055, 375));
+    label->setFont(sansSerif(8.25, true));
+    colour(label, QPalette::WindowText, QPalette::Window, Qt::magenta);
+    thinBorder(label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setToolTip(tip);
+    return label;
+}
+
+QAction* item(QMenu* menu, const QString& caption, QKeySequence shortcut = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// The window's menu shortcuts come before a control's own use of the same
+// keys: Ctrl+A aborts the word even while the word display has the focus.
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : window_->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+                return true;  // left unaccepted, so the shortcut runs
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+}
+
+frmHangman::frmHangman(Wordrop& app) : Form(app.forms), app(app)
+{
+    SetKeyPreview(true);
+}
+
+QWidget* frmHangman::build()
+{
+    auto* window = new QMainWindow;
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(QStringLiteral("Wordrop 3.0"));
+    window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    auto* client = new QWidget;
+    client->setFont(sansSerif(8.25, false));
+    window->setCentralWidget(client);
+
+    for (int i = 0; i < 26; ++i) {
+        auto* button = new QPushButton(QString(QChar(u'A' + i)), client);
+        button->setGeometry(twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
+        button->setAutoDefault(true);  // Enter presses the focused button
+        cmdLetter[i] = button;
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdLetter_Click(qint16(i)); });
+    }
+
+    textDisplay = new TextBox(client);
+    textDisplay->setGeometry(twipsRect(0, 960, 6255, 975));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setPointSizeF(18);
+    mono.setBold(true);
+    textDisplay->setFont(mono);
+    colour(textDisplay, QPalette::Text, QPalette::Base, Qt::green);
+    textDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
+    connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
+
+    for (int i = 0; i < 8; ++i) {
+        imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));
+        thinBorder(imgHang[i]);
+        imgHang[i]->setVisible(i == 0);
+    }
+
+    imgSoundOff = picture(client, QStringLiteral(":/pictures/sound_on.png"), twipsRect(3960, 2040, 360, 330),
+                          QStringLiteral("Mute Sound"));
+    imgSoundOn = picture(client, QStringLiteral(":/pictures/sound_off.png"), twipsRect(3960, 2040, 360, 330),
+                         QStringLiteral("Turn on sound"));
+    imgTimer = picture(client, QStringLiteral(":/pictures/timer.png"), twipsRect(4320, 2040, 360, 330),
+                       QStringLiteral("Click here to set time limit"));
+    connect(imgTimer, &Label::Click, this, &frmHangman::imgTimer_Click);
+
+    labelTime = new Label(client);
+    labelTime->setGeometry(twipsRect(4680, 2040, 1455, 375));
+    labelTime->setFont(sansSerif(9.75, true));
+    colour(labelTime, QPalette::WindowText, QPalette::Window, Qt::red);
+    thinBorder(labelTime);
+    labelTime->setAlignment(Qt::AlignCenter);
+    labelTime->setText(QStringLiteral("12:33:33 PM"));
+
+    labelCharLeft = counter(client, 2640, QStringLiteral("Number of unidentified characters left in current word"));
+    labelTryLeft = counter(client, 3270, QStringLiteral("Number of tries left"));
+    labelAttemptCount = counter(client, 3900, QStringLiteral("Total words attempted"));
+    labelCorrect = counter(client, 4530, QStringLiteral("Total words guessed correctly"));
+    labelPercent = counter(client, 5160, QStringLiteral("Percentage correct"));
+
+    labelMultiTimer = new Label(client);
+    labelMultiTimer->setGeometry(twipsRect(1560, 4560, 1215, 495));
+    labelMultiTimer->setVisible(false);
+
+    cmdGame = new QPushButton(QStringLiteral("&Next"), client);
+    cmdGame->setGeometry(twipsRect(4440, 5880, 1215, 495));
+    cmdGame->setAutoDefault(true);
+    cmdGame->setEnabled(false);
+    connect(cmdGame, &QPushButton::clicked, this, &frmHangman::cmdGame_Click);
+
+    timerHang = new Timer(window);
+    connect(timerHang, &Timer::Fired, this, &frmHangman::timerHang_Timer);
+
+    // Simple style: one text across the whole bar. A label of its own keeps
+    // the text when menu items flash their (empty) status tips.
+    sbarHang = window->statusBar();
+    sbarHang->setSizeGripEnabled(false);
+    sbarHang->setFixedHeight(twipsToPixels(StatusHeight));
+    sbarText = new Label;
+    sbarText->setFont(sansSerif(8.25, false));
+    sbarHang->addWidget(sbarText, 1);
+
+    buildMenus(window);
+
+    // Fixed border: the client area never changes width; the views change
+    // the height through the form, and the status bar follows the bottom edge.
+    window->setFixedSize(twipsToPixels(ClientWidth),
+                         window->menuBar()->sizeHint().height() + twipsToPixels(ClientHeight));
+    window->move(twipsToPixels(StartLeft), twipsToPixels(StartTop));
+    return window;
+}
+
+void frmHangman::buildMenus(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+
+    mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    mnuGame->setSeparatorsCollapsible(false);
+    connect(mnuGame, &QMenu::aboutToShow, this, &frmHangman::mnuGame_Click);
+    mnuGameNew = item(mnuGame, QStringLiteral("&New..."), Qt::Key_F2);
+    connect(mnuGameNew, &QAction::triggered, this, &frmHangman::mnuGameNew_Click);
+    mnuGameMulti = item(mnuGame, QStringLiteral("&Multiplayer..."));
+    mnuGameSendSeperator = mnuGame->addSeparator();
+    // Send Message belongs to two-player games; outside one it does nothing.
+    mnuGameSend = item(mnuGame, QStringLiteral("&Send Message..."), Qt::CTRL | Qt::Key_M);
+    mnuGameAbortSeperator = mnuGame->addSeparator();
+    mnuGameAbort = item(mnuGame, QStringLiteral("&Abort Word"), Qt::CTRL | Qt::Key_A);
+    mnuGameAbort->setEnabled(false);
+    connect(mnuGameAbort, &QAction::triggered, this, &frmHangman::mnuGameAbort_Click);
+    mnuGamePause = item(mnuGame, QStringLiteral("&Pause"), Qt::CTRL | Qt::Key_P);
+    connect(mnuGamePause, &QAction::triggered, this, &frmHangman::mnuGamePause_Click);
+    mnuGameResume = item(mnuGame, QStringLiteral("&Resume"), Qt::CTRL | Qt::Key_R);
+    mnuGameResume->setVisible(false);
+    connect(mnuGameResume, &QAction::triggered, this, &frmHangman::mnuGameResume_Click);
+    mnuGameReset = item(mnuGame, QStringLiteral("R&eset Stats"), Qt::CTRL | Qt::Key_E);
+    mnuGameReset->setEnabled(false);
+    connect(mnuGameReset, &QAction::triggered, this, &frmHangman::mnuGameReset_Click);
+    mnuGameExitSeperator = mnuGame->addSeparator();
+    mnuGameExit = item(mnuGame, QStringLiteral("E&xit"));
+    connect(mnuGameExit, &QAction::triggered, this, &frmHangman::mnuGameExit_Click);
+
+    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEditCopy = item(mnuEdit, QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C);
+    mnuEditCopy->setEnabled(false);
+
+    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuView->setSeparatorsCollapsible(false);
+    const char* views[] = {"&Stantard", "&Compact", "&Minimal"};
+    for (int i = 0; i < 3; ++i) {
+        mnuViewWindow[i] = item(mnuView, QString::fromLatin1(views[i]), QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i)));
+        mnuViewWindow[i]->setCheckable(true);
+    }
+    mnuViewWindow[0]->setChecked(true);
+    mnuViewOptionsSeperator = mnuView->addSeparator();
+    mnuViewOptions = item(mnuView, QStringLiteral("&Options..."));
+    connect(mnuViewOptions, &QAction::triggered, this, &frmHangman::mnuViewOptions_Click);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setSeparatorsCollapsible(false);
+    mnuHelpWeb = mnuHelp->addMenu(QStringLiteral("Wordrop on the &Web"));
+    mnuHelpWebHome = item(mnuHelpWeb, QStringLiteral("Wordrop &Home Page"), Qt::CTRL | Qt::Key_H);
+    mnuHelpAboutSeperator = mnuHelp->addSeparator();
+    mnuHelpAbout = item(mnuHelp, QStringLiteral("&About Wordrop..."));
+
+    // Stands in for the Next button in the smaller views.
+    mnuNext = bar->addAction(QStringLiteral("&Next"));
+    mnuNext->setVisible(false);
+    mnuNext->setEnabled(false);
+    connect(mnuNext, &QAction::triggered, this, &frmHangman::mnuNext_Click);
+}
+
+QString frmHangman::StatusText() const
+{
+    return sbarText->text();
+}
+
+void frmHangman::SetStatusText(const QString& text)
+{
+    sbarText->setText(text);
+}

@@ -1,7 +1,31 @@
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "settings/frm_options.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/services.h"
 
+void frmHangman::Form_Load()
+{
+    app.options.LoadSettings(*this);
+    // A position stored on a larger screen is brought back, one axis at a time.
+    const QSize screen = ScreenSizeTwips();
+    if (Top() > screen.height())
+        SetTop((screen.height() - Height()) / 2);
+    if (Left() > screen.width())
+        SetLeft((screen.width() - Width()) / 2);
+    SwitchState(StateIdle);
+}
 
-void frmHangman::Form_Load() {}
-void frmHangman::Form_Unload() {}
-void frmHangman::mnuGameExit_Click() {}
+void frmHangman::Form_Unload()
+{
+    app.options.SaveSettings(*this);
+    app.newGame().Unload();
+    app.optionsDialog().Unload();
+    app.loading().Unload();
+}
+
+void frmHangman::mnuGameExit_Click()
+{
+    Unload();
+}

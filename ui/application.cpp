@@ -4,6 +4,8 @@
 #include "form.h"
 #include "services.h"
 
+#include <QFont>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Hidden forms may still be loaded when the last window closes.
     setQuitOnLastWindowClosed(false);
+    // The layouts ask for the classic dialog font. Left to the font
+    // configuration it becomes a wider face than the captions were sized for.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,0 +1,75 @@
+// Shows the main window under a real display, for screenshots and for the
+// check that typed letters reach the game through key preview.
+//   main_window_show idle                 the window after startup
+//   main_window_show playing              mid-word: two hits, two misses
+//   main_window_show keys letter|next|display SECONDS
+//       a word in play (or just over, for "next") with the focus on a letter
+//       button, on Next or on the word display; after SECONDS it prints the
+//       masked word and the used letters and exits.
+#include "shell/frm_hangman.h"
+#include "shell/wordrop.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    const QStringList args = Application::arguments();
+    const QString mode = args.value(1, QStringLiteral("idle"));
+
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    Wordrop game(home.path());
+    frmHangman& main = game.hangman();
+    main.Show();
+    main.Window()->move(0, 0);
+
+    if (mode == QStringLiteral("idle"))
+        return Application::exec();
+
+    game.game.InitPlayList();
+    game.game.AddWord(mode == QStringLiteral("playing") ? u"Paper kite festival" : u"MAGNETIC");
+    game.game.Seed(7);
+    main.StartWord();
+    if (mode == QStringLiteral("playing")) {
+        for (const char letter : {'E', 'Z', 'T', 'Q'}) {
+            if (main.cmdLetter[letter - 'A']->isEnabled())
+                main.cmdLetter_Click(qint16(letter - 'A'));
+        }
+        return Application::exec();
+    }
+
+    const QString focus = args.value(2);
+    if (focus == QStringLiteral("next")) {
+        main.mnuGameAbort_Click();
+        game.game.AddWord(u"MAGNETIC");
+        main.cmdGame->setFocus();
+    } else if (focus == QStringLiteral("display")) {
+        main.textDisplay->setFocus();
+    } else {
+        for (QPushButton* letter : main.cmdLetter) {
+            if (letter->isEnabled()) {
+                letter->setFocus();
+                break;
+            }
+        }
+    }
+    QTimer::singleShot(args.value(3, QStringLiteral("5")).toInt() * 1000, [&] {
+        QString used;
+        for (int i = 0; i < 26; ++i) {
+            if (!main.cmdLetter[i]->isEnabled())
+                used += QChar(u'A' + i);
+        }
+        std::printf("word %s\nused %s\nhint %s\n", qPrintable(main.textDisplay->Text()), qPrintable(used),
+                    qPrintable(game.game.GetHintLetter()));
+        std::fflush(stdout);
+        Application::exit(0);
+    });
+    return Application::exec();
+}
