@@ -1,0 +1,99 @@
+#pragma once
+#include "shell/frm_hangman.h"
+#include "shell/wordrop.h"
+#include "ui/controls.h"
+
+#include <QPushButton>
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// One complete game in a folder of its own, with its own settings store, its
+// main window loaded and shown and the sound requests recorded.
+struct MainWindowFixture {
+    QTemporaryDir folder;
+    std::unique_ptr<Wordrop> app;
+    std::unique_ptr<QSignalSpy> sounds;
+
+    MainWindowFixture()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        app = std::make_unique<Wordrop>(folder.path());
+        sounds = std::make_unique<QSignalSpy>(&app->sound, &Sound::Requested);
+        main().Show();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(main().Window());
+    }
+
+    frmHangman& main() { return app->hangman(); }
+
+    // A fresh play list of the given words, drawn in a fixed order.
+    void playList(std::initializer_list<QStringView> words)
+    {
+        app->game.InitPlayList();
+        for (QStringView word : words)
+            app->game.AddWord(word);
+        app->game.Seed(1);
+    }
+
+    // The file names of the sound requests since the last call ("" for a stop).
+    QStringList takeSounds()
+    {
+        QStringList names;
+        for (const QList<QVariant>& request : *sounds)
+            names << request.at(0).toString().section(u'/', -1);
+        sounds->clear();
+        return names;
+    }
+
+    // The picture stage on show, or -1 unless exactly one shows.
+    int stage()
+    {
+        int shown = -1;
+        for (int i = 0; i < 8; ++i) {
+            if (main().imgHang[i]->isVisible()) {
+                if (shown != -1)
+                    return -1;
+                shown = i;
+            }
+        }
+        return shown;
+    }
+
+    // Letters of the word in play that are still hidden, and letters not in it.
+    QString hiddenLetters()
+    {
+        QString letters;
+        const QString word = app->game.GetWord();
+        const QString masked = app->game.GetMaskedWord();
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (masked[i] == u'*' && !letters.contains(word[i]))
+                letters += word[i];
+        }
+        return letters;
+    }
+
+    QString lettersNotInWord()
+    {
+        QString letters;
+        for (char16_t c = u'A'; c <= u'Z'; ++c) {
+            if (!app->game.GetWord().contains(QChar(c)))
+                letters += QChar(c);
+        }
+        return letters;
+    }
+
+    void guess(QChar letter) { main().cmdLetter_Click(qint16(letter.unicode() - u'A')); }
+
+    QString usedLetters()
+    {
+        QString used;
+        for (int i = 0; i < 26; ++i) {
+            if (!main().cmdLetter[i]->isEnabled())
+                used += QChar(u'A' + i);
+        }
+        return used;
+    }
+};

@@ -1,0 +1,289 @@
+#include "main_window_fixture.h"
+#include "settings/frm_options.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+struct MenuLine {
+    QString caption;  // "-" for a separator
+    QKeySequence shortcut;
+    bool visible = true;
+    bool enabled = true;
+};
+
+QList<MenuLine> lines(QMenu* menu)
+{
+    QList<MenuLine> result;
+    for (QAction* action : menu->actions())
+        result.append({action->isSeparator() ? QStringLiteral("-") : action->text(), action->shortcut(),
+                       action->isVisible(), action->isEnabled()});
+    return result;
+}
+}
+
+class TestMainWindowLayout : public QObject {
+    Q_OBJECT
+private slots:
+    // Every control stands at its place in twips.
+    void controlsStandAtTheirTwipsPositions()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        for (int i = 0; i < 26; ++i) {
+            QCOMPARE(m.cmdLetter[i]->geometry(), twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
+            QCOMPARE(m.cmdLetter[i]->text(), QString(QChar(u'A' + i)));
+        }
+        const QList<std::pair<QWidget*, QRect>> places = {
+            {m.textDisplay, twipsRect(0, 960, 6255, 975)},
+            {m.imgSoundOff, twipsRect(3960, 2040, 360, 330)},
+            {m.imgSoundOn, twipsRect(3960, 2040, 360, 330)},
+            {m.imgTimer, twipsRect(4320, 2040, 360, 330)},
+            {m.labelTime, twipsRect(4680, 2040, 1455, 375)},
+            {m.labelCharLeft, twipsRect(4080, 2640, 2055, 375)},
+            {m.labelTryLeft, twipsRect(4080, 3270, 2055, 375)},
+            {m.labelAttemptCount, twipsRect(4080, 3900, 2055, 375)},
+            {m.labelCorrect, twipsRect(4080, 4530, 2055, 375)},
+            {m.labelPercent, twipsRect(4080, 5160, 2055, 375)},
+            {m.labelMultiTimer, twipsRect(1560, 4560, 1215, 495)},
+            {m.cmdGame, twipsRect(4440, 5880, 1215, 495)},
+        };
+        for (auto [control, place] : places)
+            QCOMPARE(control->geometry(), place);
+        for (Label* stage : m.imgHang)
+            QCOMPARE(stage->geometry(), twipsRect(120, 2040, 3810, 4560));
+        QVERIFY(!m.labelMultiTimer->isVisible());
+    }
+
+    // The client area is 6240 by 6975 twips, the status bar 375 high along
+    // the bottom edge, and it follows that edge when the height changes.
+    void theWindowHasAFixedClientAreaAndTheStatusBarFollowsTheBottom()
+    {
+        MainWindowFixture f;
+        auto* window = qobject_cast<QMainWindow*>(f.main().Window());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->width(), twipsToPixels(6240));
+        QCOMPARE(window->height() - window->menuBar()->height(), twipsToPixels(6975));
+        QStatusBar* bar = f.main().sbarHang;
+        QCOMPARE(bar->height(), twipsToPixels(375));
+        QCOMPARE(bar->geometry().bottom(), window->rect().bottom());
+        QCOMPARE(bar->width(), window->width());
+
+        f.main().SetHeight(2985);
+        QTRY_COMPARE(bar->geometry().bottom(), window->rect().bottom());
+        QCOMPARE(bar->height(), twipsToPixels(375));
+        QCOMPARE(window->width(), twipsToPixels(6240));
+    }
+
+    // Fixed border with a minimise button and no maximise button.
+    void theWindowCanBeMinimisedButNotMaximised()
+    {
+        MainWindowFixture f;
+        const Qt::WindowFlags flags = f.main().Window()->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    // The named fonts are asked for; the metric-compatible stand-ins answer.
+    void fontsAndColoursAreAsLaidOut()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        const QFont display = m.textDisplay->font();
+        QCOMPARE(display.family(), QStringLiteral("Courier New"));
+        QVERIFY(display.bold());
+        QCOMPARE(QFontInfo(display).family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(m.textDisplay->palette().color(QPalette::Text), QColor(Qt::green));
+        QCOMPARE(m.textDisplay->palette().color(QPalette::Base), QColor(Qt::black));
+        QVERIFY(m.textDisplay->isReadOnly());
+
+        const QFont time = m.labelTime->font();
+        QCOMPARE(time.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(time.pointSizeF(), 9.75);
+        QVERIFY(time.bold());
+        QCOMPARE(QFontInfo(time).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(m.labelTime->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(m.labelTime->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(m.labelTime->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+        for (Label* counter : {m.labelCharLeft, m.labelTryLeft, m.labelAttemptCount, m.labelCorrect, m.labelPercent}) {
+            QCOMPARE(counter->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(counter->font().pointSizeF(), 8.25);
+            QVERIFY(counter->font().bold());
+            QCOMPARE(counter->palette().color(QPalette::WindowText), QColor(Qt::magenta));
+            QCOMPARE(counter->palette().color(QPalette::Window), QColor(Qt::black));
+            QCOMPARE(counter->alignment() & Qt::AlignLeft, Qt::AlignLeft);
+            QVERIFY(counter->frameShape() != QFrame::NoFrame);
+        }
+    }
+
+    void tooltipsNameWhatEachPictureAndCounterIs()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        QCOMPARE(m.imgSoundOff->toolTip(), QStringLiteral("Mute Sound"));
+        QCOMPARE(m.imgSoundOn->toolTip(), QStringLiteral("Turn on sound"));
+        QCOMPARE(m.imgTimer->toolTip(), QStringLiteral("Click here to set time limit"));
+        QCOMPARE(m.labelCharLeft->toolTip(), QStringLiteral("Number of unidentified characters left in current word"));
+        QCOMPARE(m.labelTryLeft->toolTip(), QStringLiteral("Number of tries left"));
+        QCOMPARE(m.labelAttemptCount->toolTip(), QStringLiteral("Total words attempted"));
+        QCOMPARE(m.labelCorrect->toolTip(), QStringLiteral("Total words guessed correctly"));
+        QCOMPARE(m.labelPercent->toolTip(), QStringLiteral("Percentage correct"));
+    }
+
+    // The menu bar after load: captions, shortcut keys, separators and the
+    // states that the idle state leaves.
+    void theMenuBarIsCompleteAfterLoad()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        QMenuBar* bar = qobject_cast<QMainWindow*>(m.Window())->menuBar();
+        QStringList top;
+        for (QAction* action : bar->actions())
+            top << action->text();
+        QCOMPARE(top, (QStringList{"&Game", "&Edit", "&View", "&Help", "&Next"}));
+        QVERIFY(!m.mnuNext->isVisible());
+        QVERIFY(m.mnuNext->menu() == nullptr);
+
+        const QList<MenuLine> game = lines(m.mnuGame);
+        const QList<MenuLine> expected = {
+            {"&New...", Qt::Key_F2},
+            {"&Multiplayer...", {}},
+            {"-", {}},
+            {"&Send Message...", QKeySequence(Qt::CTRL | Qt::Key_M)},
+            {"-", {}},
+            {"&Abort Word", QKeySequence(Qt::CTRL | Qt::Key_A), true, false},
+            {"&Pause", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"&Resume", QKeySequence(Qt::CTRL | Qt::Key_R), false, false},
+            {"R&eset Stats", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
+            {"-", {}},
+            {"E&xit", {}},
+        };
+        QCOMPARE(game.size(), expected.size());
+        for (qsizetype i = 0; i < game.size(); ++i) {
+            QCOMPARE(game[i].caption, expected[i].caption);
+            QCOMPARE(game[i].shortcut, expected[i].shortcut);
+            QCOMPARE(game[i].visible, expected[i].visible);
+            QCOMPARE(game[i].enabled, expected[i].enabled);
+        }
+        QCOMPARE(m.mnuGameSendSeperator, m.mnuGame->actions()[2]);
+        QCOMPARE(m.mnuGameExitSeperator, m.mnuGame->actions()[9]);
+
+        QCOMPARE(m.mnuEditCopy->text(), QStringLiteral("&Copy"));
+        QCOMPARE(m.mnuEditCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QVERIFY(!m.mnuEditCopy->isEnabled());
+
+        const QStringList views = {"&Stantard", "&Compact", "&Minimal"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(m.mnuViewWindow[i]->text(), views[i]);
+            QCOMPARE(m.mnuViewWindow[i]->shortcut(), QKeySequence(QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i))));
+            QCOMPARE(m.mnuViewWindow[i]->isChecked(), i == 0);
+        }
+        QVERIFY(m.mnuViewOptionsSeperator->isSeparator());
+        QCOMPARE(m.mnuViewOptions->text(), QStringLiteral("&Options..."));
+        QVERIFY(m.mnuViewOptions->shortcut().isEmpty());
+
+        QCOMPARE(m.mnuHelp->actions().size(), 3);
+        QCOMPARE(m.mnuHelp->actions()[0], m.mnuHelpWeb->menuAction());
+        QCOMPARE(m.mnuHelpWeb->title(), QStringLiteral("Wordrop on the &Web"));
+        QCOMPARE(m.mnuHelpWeb->actions(), QList<QAction*>{m.mnuHelpWebHome});
+        QCOMPARE(m.mnuHelpWebHome->text(), QStringLiteral("Wordrop &Home Page"));
+        QCOMPARE(m.mnuHelpWebHome->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QVERIFY(m.mnuHelpAboutSeperator->isSeparator());
+        QCOMPARE(m.mnuHelpAbout->text(), QStringLiteral("&About Wordrop..."));
+    }
+
+    // After load the window is idle: the welcome texts, the letters and
+    // Next disabled, the clock running, the sound picture that matches the
+    // setting, only the empty gallows.
+    void afterLoadTheWindowIsIdle()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        QCOMPARE(m.GameState, StateIdle);
+        QCOMPARE(m.Caption(), QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(m.StatusText(), QStringLiteral("Welcome to Wordrop 3.0"));
+        QCOMPARE(m.textDisplay->Text(), QStringLiteral("Select New Game on menu to start a new game"));
+        QCOMPARE(m.textDisplay->FontSize(), 16.0);
+        QCOMPARE(f.usedLetters().size(), 26);
+        QVERIFY(!m.cmdGame->isEnabled());
+        QCOMPARE(m.cmdGame->text(), QStringLiteral("&Next"));
+        QVERIFY(m.timerHang->Enabled());
+        QVERIFY(m.imgSoundOff->isVisible());
+        QVERIFY(!m.imgSoundOn->isVisible());
+        QCOMPARE(f.stage(), 0);
+        for (Label* counter : {m.labelCharLeft, m.labelTryLeft, m.labelAttemptCount, m.labelCorrect, m.labelPercent})
+            QCOMPARE(counter->Caption(), QString());
+    }
+
+    // A stored position beyond the screen is brought back to the centre on
+    // that axis only; a position exactly at the screen's edge stays.
+    void aPositionBeyondTheScreenIsCentredOnThatAxis_data()
+    {
+        const QSize screen = ScreenSizeTwips();
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("centreTop");
+        QTest::addColumn<bool>("centreLeft");
+        QTest::newRow("top beyond") << 20000 << 1500 << true << false;
+        QTest::newRow("left beyond") << 1500 << 20000 << false << true;
+        QTest::newRow("top at the edge") << screen.height() << 1500 << false << false;
+        QTest::newRow("negative stays") << -600 << -300 << false << false;
+    }
+    void aPositionBeyondTheScreenIsCentredOnThatAxis()
+    {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(bool, centreTop);
+        QFETCH(bool, centreLeft);
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+            settings.setValue(QStringLiteral("Startup/Top"), QString::number(top));
+            settings.setValue(QStringLiteral("Startup/Left"), QString::number(left));
+        }
+        Wordrop app(folder.path());
+        frmHangman& m = app.hangman();
+        m.Load();
+        const QSize screen = ScreenSizeTwips();
+        QCOMPARE(m.Top(), centreTop ? twipsToPixels((screen.height() - m.Height()) / 2) * TwipsPerPixel : top);
+        QCOMPARE(m.Left(), centreLeft ? twipsToPixels((screen.width() - m.Width()) / 2) * TwipsPerPixel : left);
+    }
+
+    // Exit saves the window's position and the settings, then unloads the
+    // other windows: nothing is left loaded.
+    void exitSavesTheSettingsAndUnloadsEveryWindow()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        f.app->optionsDialog().Load();
+        f.app->options.TimeCheck = 90;
+        f.app->options.SoundOn = false;
+        m.SetTop(3000);
+        m.SetLeft(1500);
+        QSignalSpy ended(&f.app->forms, &FormSet::lastFormUnloaded);
+        m.mnuGameExit->trigger();
+        QVERIFY(!m.IsLoaded());
+        QVERIFY(!f.app->optionsDialog().IsLoaded());
+        QCOMPARE(ended.count(), 1);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(settings.value(QStringLiteral("Startup/Top")).toString(), QStringLiteral("3000"));
+        QCOMPARE(settings.value(QStringLiteral("Startup/Left")).toString(), QStringLiteral("1500"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Time Check")).toString(), QStringLiteral("90"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Sound")).toString(), QStringLiteral("False"));
+    }
+};
+
+WORDROP_TEST_MAIN(TestMainWindowLayout)
+#include "test_main_window_layout.moc"
