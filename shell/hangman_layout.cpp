@@ -103,7 +103,10 @@ QWidget* frmHangman::build()
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Wordrop 3.0"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size));
+    window->setWindowIcon(icon);
 
     auto* client = new QWidget;
     client->setFont(sansSerif(8.25, false));

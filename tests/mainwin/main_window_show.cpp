@@ -1,7 +1,7 @@
 // Shows the main window under a real display, for screenshots and for the
 // check that typed letters reach the game through key preview.
 //   main_window_show idle                 the window after startup
-//   main_window_show playing              mid-word: two hits, two misses
+//   main_window_show playing              one word won, the next one mid-word
 //   main_window_show keys letter|next|display SECONDS
 //       a word in play (or just over, for "next") with the focus on a letter
 //       button, on Next or on the word display; after SECONDS it prints the
@@ -34,10 +34,16 @@ int main(int argc, char** argv)
         return Application::exec();
 
     game.game.InitPlayList();
-    game.game.AddWord(mode == QStringLiteral("playing") ? u"Paper kite festival" : u"MAGNETIC");
     game.game.Seed(7);
-    main.StartWord();
     if (mode == QStringLiteral("playing")) {
+        game.game.AddWord(u"Lantern");
+        main.StartWord();
+        for (const char letter : {'L', 'A', 'N', 'T', 'E', 'R'}) {
+            if (main.cmdLetter[letter - 'A']->isEnabled())
+                main.cmdLetter_Click(qint16(letter - 'A'));
+        }
+        game.game.AddWord(u"Paper kite festival");
+        main.cmdGame_Click();
         for (const char letter : {'E', 'Z', 'T', 'Q'}) {
             if (main.cmdLetter[letter - 'A']->isEnabled())
                 main.cmdLetter_Click(qint16(letter - 'A'));
@@ -45,6 +51,8 @@ int main(int argc, char** argv)
         return Application::exec();
     }
 
+    game.game.AddWord(u"MAGNETIC");
+    main.StartWord();
     const QString focus = args.value(2);
     if (focus == QStringLiteral("next")) {
         main.mnuGameAbort_Click();

@@ -64,6 +64,21 @@ private slots:
         QVERIFY(!m.labelMultiTimer->isVisible());
     }
 
+    // The pictures are compiled in: eight gallows stages of 250 by 300
+    // pixels, the two sound buttons and the clock of 24 by 22, and the icon.
+    void thePicturesAreInPlace()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        for (Label* stage : m.imgHang)
+            QCOMPARE(stage->pixmap().size(), QSize(250, 300));
+        for (Label* button : {m.imgSoundOff, m.imgSoundOn, m.imgTimer})
+            QCOMPARE(button->pixmap().size(), QSize(24, 22));
+        QVERIFY(m.imgSoundOff->pixmap().toImage() != m.imgSoundOn->pixmap().toImage());
+        QVERIFY(m.imgHang[0]->pixmap().toImage() != m.imgHang[7]->pixmap().toImage());
+        QVERIFY(m.Window()->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
     // The client area is 6240 by 6975 twips, the status bar 375 high along
     // the bottom edge, and it follows that edge when the height changes.
     void theWindowHasAFixedClientAreaAndTheStatusBarFollowsTheBottom()
