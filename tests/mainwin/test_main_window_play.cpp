@@ -500,6 +500,27 @@ private slots:
         QCOMPARE(m.StatusText(), LostText);
     }
 
+    // A failure inside a guess (here the score leaving 32 bits) is shown in
+    // the error box, and then the main window closes with the settings saved.
+    void aFailureInAGuessIsReportedAndClosesTheWindow()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        f.playList({u"Ab"});
+        m.StartWord();
+        m.WordsCorrect = std::numeric_limits<qint32>::max();
+        f.app->options.TimeCheck = 45;
+        ModalSeen seen;
+        answerNextModal(&seen);
+        f.guess(f.hiddenLetters()[0]);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Wordrop Error"));
+        QCOMPARE(seen.text, QStringLiteral("Error : Overflow\rError Number : 6"));
+        QVERIFY(!m.IsLoaded());
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Time Check")).toString(), QStringLiteral("45"));
+    }
+
     // Locking disables the whole window and unlocking enables it again; the
     // joined state withdraws New Game, Options and the timer picture.
     void lockedUnlockedAndJoinedStates()
