@@ -1,0 +1,127 @@
+#include "probe_form.h"
+#include "shell/hang_error.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// What a test saw of the failure box, answered with OK.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    int shown = 0;
+};
+
+void answerFailureBox(BoxSeen& seen)
+{
+    answerNextModal(nullptr, [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = int(box->buttons().size());
+        ++seen.shown;
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// A procedure without a guard of its own: its failure travels to its caller.
+void unguardedStep(Label* label)
+{
+    label->SetCaption(QStringLiteral("7"));
+}
+
+}
+
+class TestFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The failure box: title "Wordrop Error", warning icon, one OK button, and
+    // the label, " : ", the description, a carriage return, "Error Number : "
+    // and the number in full.
+    void reportErrorShowsOneFixedWarningBox_data()
+    {
+        QTest::addColumn<qint32>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overflow") << 6 << "Overflow" << "Error" << "Error : Overflow\rError Number : 6";
+        QTest::newRow("empty description") << 5 << "" << "Error" << "Error : \rError Number : 5";
+        QTest::newRow("negative number") << -2 << "Lost" << "Connection Error"
+                                         << "Connection Error : Lost\rError Number : -2";
+        QTest::newRow("beyond 16 bits") << 70'000 << "Big" << "Error" << "Error : Big\rError Number : 70000";
+        QTest::newRow("lowest 32-bit number") << std::numeric_limits<qint32>::min() << "<b>x</b>" << "Error"
+                                              << "Error : <b>x</b>\rError Number : -2147483648";
+    }
+    void reportErrorShowsOneFixedWarningBox()
+    {
+        QFETCH(qint32, number);
+        QFETCH(QString, description);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        BoxSeen seen;
+        answerFailureBox(seen);
+        ReportError(number, description, label);
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.title, QStringLiteral("Wordrop Error"));
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, 1);
+    }
+
+    // A failure anywhere under a guarded procedure, here in an unguarded
+    // Change handler two calls down, abandons the rest of the body, is
+    // reported once with the procedure's label and closes the owning form.
+    void aGuardedFailureClosesItsForm()
+    {
+        FormSet forms;
+        ProbeForm form(forms);
+        form.Show();
+        QObject::connect(form.labelProbe, &Label::Change, [] { throw Failure(6, QStringLiteral("Overflow")); });
+        BoxSeen seen;
+        answerFailureBox(seen);
+        bool rest = false;
+
+        Guard(QStringLiteral("Error"), &form, [&] {
+            unguardedStep(form.labelProbe);
+            rest = true;
+        });
+
+        QVERIFY(!rest);
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.text, QStringLiteral("Error : Overflow\rError Number : 6"));
+        QVERIFY(!form.IsLoaded());
+        QCOMPARE(form.unloads, 1);
+        QCOMPARE(forms.loadedCount(), 0);
+    }
+
+    // A guard without an owner reports the failure and leaves every form
+    // open; a body that does not fail shows nothing.
+    void aGuardWithoutOwnerOnlyReports()
+    {
+        FormSet forms;
+        ProbeForm form(forms);
+        form.Show();
+        BoxSeen seen;
+        answerFailureBox(seen);
+        Guard(QStringLiteral("Connection Error"), nullptr, [] { throw Failure(-1, QStringLiteral("Bad message")); });
+        QCOMPARE(seen.text, QStringLiteral("Connection Error : Bad message\rError Number : -1"));
+        QVERIFY(form.IsLoaded());
+
+        bool ran = false;
+        Guard(QStringLiteral("Error"), &form, [&] { ran = true; });
+        QVERIFY(ran);
+        QCOMPARE(seen.shown, 1);
+        QVERIFY(form.IsLoaded());
+    }
+};
+
+WORDROP_TEST_MAIN(TestFailures)
+#include "test_failures.moc"

@@ -1,0 +1,116 @@
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+
+class TestServices : public QObject {
+    Q_OBJECT
+private slots:
+    // Style 48 is the warning icon with one OK button, style 0 no icon; the
+    // text is shown as written, never read as markup; MsgBox returns OK.
+    void msgBoxShowsItsStyleAndPlainText_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("exclamation") << 48 << int(QMessageBox::Warning);
+        QTest::newRow("plain") << 0 << int(QMessageBox::NoIcon);
+    }
+    void msgBoxShowsItsStyleAndPlainText()
+    {
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        QMessageBox::Icon seenIcon = QMessageBox::Critical;
+        QString shownText;
+        int buttons = 0;
+        ModalSeen seen;
+        answerNextModal(&seen, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            seenIcon = box->icon();
+            buttons = int(box->buttons().size());
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label && label->textFormat() == Qt::PlainText)
+                shownText = label->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        const int pressed = MsgBox(QStringLiteral("<b>x</b>"), style, QStringLiteral("Incoming Message"));
+        QCOMPARE(pressed, MsgBoxResult::Ok);
+        QCOMPARE(seen.title, QStringLiteral("Incoming Message"));
+        QCOMPARE(int(seenIcon), icon);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(shownText, QStringLiteral("<b>x</b>"));
+    }
+
+    // The input box gives the text typed, or "" when cancelled.
+    void inputBoxGivesTheTextOrNothingWhenCancelled_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("OK") << true << QStringLiteral("hello");
+        QTest::newRow("Cancel") << false << QString();
+    }
+    void inputBoxGivesTheTextOrNothingWhenCancelled()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QString, result);
+        QString prompt;
+        ModalSeen seen;
+        answerNextModal(&seen, [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            prompt = dialog->labelText();
+            dialog->findChild<QLineEdit*>()->setText(QStringLiteral("hello"));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const QString text = InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
+        QCOMPARE(seen.title, QStringLiteral("Send Message"));
+        QCOMPARE(prompt, QStringLiteral("Enter Message to Send"));
+        QCOMPARE(text, result);
+    }
+
+    // The clipboard receives plain text only.
+    void clipboardGetsPlainText()
+    {
+        ClipboardSetText(QStringLiteral("<i>W_RD</i>"));
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QStringLiteral("<i>W_RD</i>"));
+        QVERIFY(!data->hasHtml());
+    }
+
+    // Layout numbers in twips become pixels at 15 twips a pixel, rounded to
+    // the nearest pixel; the screen's size comes back in twips.
+    void twipsBecomePixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("under half a pixel") << 7 << 0;
+        QTest::newRow("half a pixel and more") << 8 << 1;
+        QTest::newRow("negative") << -8 << -1;
+        QTest::newRow("window width") << 6240 << 416;
+        QTest::newRow("odd size") << 4695 << 313;
+    }
+    void twipsBecomePixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips), pixels);
+        QCOMPARE(twipsRect(twips, 15, twips, 30), QRect(pixels, 1, pixels, 2));
+    }
+    void screenSizeIsInTwips()
+    {
+        const QSize pixels = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(ScreenSizeTwips(), QSize(pixels.width() * 15, pixels.height() * 15));
+    }
+};
+
+WORDROP_TEST_MAIN(TestServices)
+#include "test_services.moc"

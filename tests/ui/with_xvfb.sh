@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a test program on a private X server of its own, so it sees real
+# keyboard focus and input. Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb or xdotool is not installed: skipped"
+  exit 77
+fi
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
+# The server writes its display number once it accepts clients.
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$dir/display" ]; then
+  echo "Xvfb did not start:"; cat "$dir/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$dir/display")"
+export QT_QPA_PLATFORM=xcb
+"$@"
