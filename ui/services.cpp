@@ -6,27 +6,35 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+
+// Boxes live on the heap: an event handled while one is open may unload the
+// window it belongs to, which deletes the box with it and ends its wait.
 
 int MsgBox(const QString& text, int style, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setIcon((style & 0x70) == MsgBoxStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon((style & 0x70) == MsgBoxStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->exec();
+    delete box;
     return MsgBoxResult::Ok;
 }
 
 QString InputBox(const QString& prompt, const QString& title)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    QPointer<QInputDialog> dialog = new QInputDialog(QApplication::activeWindow());
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QString text = accepted ? dialog->textValue() : QString();
+    delete dialog;
+    return text;
 }
 
 void ClipboardSetText(const QString& text)

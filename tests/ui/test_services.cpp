@@ -1,3 +1,4 @@
+#include "probe_form.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/services.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 class TestServices : public QObject {
     Q_OBJECT
@@ -73,6 +75,29 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Send Message"));
         QCOMPARE(prompt, QStringLiteral("Enter Message to Send"));
         QCOMPARE(text, result);
+    }
+
+    // An event handled while a box is open may unload the window the box
+    // belongs to: the box goes with it, and the call returns as if cancelled.
+    void aBoxWhoseWindowIsUnloadedReturns_data()
+    {
+        QTest::addColumn<bool>("inputBox");
+        QTest::newRow("message box") << false;
+        QTest::newRow("input box") << true;
+    }
+    void aBoxWhoseWindowIsUnloadedReturns()
+    {
+        QFETCH(bool, inputBox);
+        FormSet forms;
+        ProbeForm form(forms);
+        form.Show();
+        QApplication::setActiveWindow(form.Window());
+        QTimer::singleShot(50, [&] { form.Unload(); });
+        if (inputBox)
+            QCOMPARE(InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message")), QString());
+        else
+            QCOMPARE(MsgBox(QStringLiteral("Player 2 : hi"), 48, QStringLiteral("Incoming Message")), MsgBoxResult::Ok);
+        QVERIFY(!form.IsLoaded());
     }
 
     // The clipboard receives plain text only.
