@@ -71,8 +71,6 @@ void Timer::SetInterval(int ms)
 
 void Timer::SetEnabled(bool enabled)
 {
-    if (enabled == enabled_)
-        return;
     enabled_ = enabled;
     restart();
 }

@@ -43,9 +43,8 @@ protected:
 };
 
 // A timer with the classic Interval and Enabled: it fires every Interval
-// milliseconds while enabled; an interval of 0 never fires. Setting the
-// interval, or enabling a disabled timer, starts the interval anew; enabling
-// a running one changes nothing, so a count in progress keeps its pace.
+// milliseconds while enabled; an interval of 0 never fires. Setting either
+// property starts the interval anew.
 class Timer : public QObject {
     Q_OBJECT
 public:

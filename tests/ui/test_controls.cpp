@@ -112,26 +112,26 @@ private slots:
         }
     }
 
-    // Disabling stops the ticks; enabling a running timer again does not start
-    // its interval anew (a countdown keeps its pace), while a new interval does.
-    void enablingARunningTimerKeepsItsPace()
+    // Setting a property starts the interval anew, so a timer enabled again
+    // and again before its interval is up never fires; disabling stops it.
+    void settingATimerStartsItsIntervalAnew()
     {
         Timer timer;
         QSignalSpy ticks(&timer, &Timer::Fired);
-        timer.SetInterval(150);
+        timer.SetInterval(400);
         timer.SetEnabled(true);
-        // Re-enabling every 50 ms would hold a restarted timer back for ever.
         Timer nagger;
         QObject::connect(&nagger, &Timer::Fired, &timer, [&] { timer.SetEnabled(true); });
-        nagger.SetInterval(50);
+        nagger.SetInterval(20);
         nagger.SetEnabled(true);
-        QTRY_VERIFY(ticks.count() >= 2);
-        nagger.SetEnabled(false);
+        QTest::qWait(1000);
+        QCOMPARE(ticks.count(), 0);
 
+        nagger.SetEnabled(false);
+        QTRY_COMPARE(ticks.count(), 1);
         timer.SetEnabled(false);
-        const int stoppedAt = int(ticks.count());
-        QTest::qWait(400);
-        QCOMPARE(ticks.count(), stoppedAt);
+        QTest::qWait(600);
+        QCOMPARE(ticks.count(), 1);
     }
 
     // The list box is read and filled by index; Click follows the current

@@ -179,13 +179,14 @@ private slots:
             QVERIFY(!dialog.Window()->isModal());
     }
 
-    // With key preview on, every character typed reaches Form_KeyPress once,
-    // before the focused control, which still receives it.
+    // With key preview on (here switched on by Form_Load), every character
+    // typed reaches Form_KeyPress once, before the focused control, which
+    // still receives it.
     void keyPreviewSeesEveryCharacterBeforeTheFocusedControl()
     {
         FormSet forms;
         ProbeForm form(forms);
-        form.SetKeyPreview(true);
+        form.onLoad = [&] { form.SetKeyPreview(true); };
         form.Show();
         QApplication::setActiveWindow(form.Window());
         form.textProbe->setFocus();
