@@ -1,7 +1,196 @@
 #include "frm_options.h"
 
 #include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <algorithm>
+
+namespace {
+constexpr int TimeMin = 30, TimeMax = 120, TimeLaidOut = 60;
+constexpr int WordMin = 2, WordMax = 10, WordLaidOut = 6;
+
+QRadioButton* optionButton(const QString& caption, QWidget* page, QRect twips)
+{
+    auto* button = new QRadioButton(caption, page);
+    button->setGeometry(twips);
+    return button;
+}
+
+QSlider* slider(QWidget* frame, int top, int min, int max, int smallStep, int largeStep, int tickEvery,
+                int value)
+{
+    auto* s = new QSlider(Qt::Horizontal, frame);
+    s->setGeometry(twipsRect(480, top, 5055, 630));
+    s->setRange(min, max);
+    s->setSingleStep(smallStep);
+    s->setPageStep(largeStep);
+    s->setTickInterval(tickEvery);
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setValue(value);
+    return s;
+}
+
+Label* tickLabel(const QString& caption, QWidget* frame, int left)
+{
+    auto* label = new Label(frame);
+    label->setGeometry(twipsRect(left, 1320, 495, 255));
+    label->SetCaption(caption);
+    return label;
+}
+}
 
 frmOptions::frmOptions(Wordrop& app) : Form(app.forms), app(app) {}
 
-QWidget* frmOptions::build() { return new QWidget; }
+QWidget* frmOptions::build()
+{
+    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(QStringLiteral("Game Options"));
+    window->setFixedSize(twipsToPixels(7575), twipsToPixels(5745));
+
+    // The tab strip: the tabs along its top, the pages' panel below them.
+    const QRect strip = twipsRect(120, 120, 7335, 5055);
+    tabstripOptions = new QTabBar(window);
+    tabstripOptions->setExpanding(false);
+    tabstripOptions->setDrawBase(false);
+    for (const char* caption : {"Time Check", "Sound", "Minimum Word Length"})
+        tabstripOptions->addTab(QString::fromLatin1(caption));
+    tabstripOptions->move(strip.topLeft());
+    tabstripOptions->resize(strip.width(), tabstripOptions->sizeHint().height());
+    auto* panel = new QFrame(window);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(strip.adjusted(0, tabstripOptions->height() - 1, 0, 0));
+    panel->lower();
+
+    for (QFrame*& page : frameTab) {
+        page = new QFrame(window);
+        page->setGeometry(twipsRect(360, 600, 6855, 4335));
+    }
+
+    optionTimeOn = optionButton(QStringLiteral("On"), frameTab[0], twipsRect(480, 360, 1935, 495));
+    optionTimeOff = optionButton(QStringLiteral("Off"), frameTab[0], twipsRect(480, 960, 1935, 495));
+    frameTimerOn = new QGroupBox(QStringLiteral("Set Time Limit (seconds)"), frameTab[0]);
+    frameTimerOn->setGeometry(twipsRect(480, 1800, 5895, 2295));
+    sliderTime = slider(frameTimerOn, 600, TimeMin, TimeMax, 5, 10, 10, TimeLaidOut);
+    const int timeTick[] = {30, 60, 90, 120};
+    const int timeTickLeft[] = {600, 2160, 3720, 5160};
+    for (int i = 0; i < 4; ++i)
+        labelTime[i] = tickLabel(QString::number(timeTick[i]), frameTimerOn, timeTickLeft[i]);
+
+    optionSoundOn = optionButton(QStringLiteral("On"), frameTab[1], twipsRect(480, 360, 1455, 495));
+    optionSoundOff = optionButton(QStringLiteral("Off"), frameTab[1], twipsRect(480, 960, 1575, 615));
+
+    optionWordOn = optionButton(QStringLiteral("On"), frameTab[2], twipsRect(480, 360, 1935, 495));
+    OptionWordOff = optionButton(QStringLiteral("Off"), frameTab[2], twipsRect(480, 960, 1935, 495));
+    frameMinimumLength = new QGroupBox(QStringLiteral("Set Minimum Word Length"), frameTab[2]);
+    frameMinimumLength->setGeometry(twipsRect(480, 1800, 5895, 2295));
+    sliderWord = slider(frameMinimumLength, 720, WordMin, WordMax, 1, 1, 1, WordLaidOut);
+    for (int i = 0; i < 9; ++i)
+        labelWord[i] = tickLabel(QString::number(WordMin + i), frameMinimumLength, 600 + 585 * i);
+
+    cmdOk = new QPushButton(QStringLiteral("Ok"), window);
+    cmdOk->setGeometry(twipsRect(4680, 5280, 1215, 375));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
+    cmdCancel->setGeometry(twipsRect(6240, 5280, 1215, 375));
+
+    // As laid out: first tab, time and word length off, sound on.
+    frameTab[1]->hide();
+    frameTab[2]->hide();
+    optionTimeOff->setChecked(true);
+    optionSoundOn->setChecked(true);
+    OptionWordOff->setChecked(true);
+    frameTimerOn->setEnabled(false);
+    frameMinimumLength->setEnabled(false);
+
+    connect(tabstripOptions, &QTabBar::currentChanged, this, &frmOptions::tabstripOptions_Click);
+    connect(optionTimeOn, &QRadioButton::clicked, this, &frmOptions::optionTimeOn_Click);
+    connect(optionTimeOff, &QRadioButton::clicked, this, &frmOptions::optionTimeOff_Click);
+    connect(optionWordOn, &QRadioButton::clicked, this, &frmOptions::optionWordOn_Click);
+    connect(OptionWordOff, &QRadioButton::clicked, this, &frmOptions::OptionWordOff_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    return window;
+}
+
+void frmOptions::Form_Load()
+{
+    ShowOptions();
+}
+
+void frmOptions::ShowOptions()
+{
+    Load();
+    const Options& o = app.options;
+    // A hand-edited store can hold values the sliders cannot show; they show
+    // the nearest end of their range instead.
+    if (o.TimeCheck != 0) {
+        optionTimeOn->setChecked(true);
+        frameTimerOn->setEnabled(true);
+        sliderTime->setValue(std::clamp<int>(o.TimeCheck, TimeMin, TimeMax));
+    } else {
+        optionTimeOff->setChecked(true);
+        frameTimerOn->setEnabled(false);
+    }
+    if (o.MinWordLength != 0) {
+        optionWordOn->setChecked(true);
+        frameMinimumLength->setEnabled(true);
+        sliderWord->setValue(std::clamp<int>(o.MinWordLength, WordMin, WordMax));
+    } else {
+        OptionWordOff->setChecked(true);
+        frameMinimumLength->setEnabled(false);
+    }
+    (o.SoundOn ? optionSoundOn : optionSoundOff)->setChecked(true);
+}
+
+void frmOptions::ApplyOptions()
+{
+    Options& o = app.options;
+    o.TimeCheck = optionTimeOff->isChecked() ? 0 : static_cast<qint16>(sliderTime->value());
+    o.SoundOn = !optionSoundOff->isChecked();
+    o.MinWordLength = OptionWordOff->isChecked() ? 0 : static_cast<qint16>(sliderWord->value());
+}
+
+void frmOptions::tabstripOptions_Click()
+{
+    const int selected = tabstripOptions->currentIndex() + 1;
+    for (int i = 0; i < static_cast<int>(frameTab.size()); ++i)
+        frameTab[i]->setVisible(selected == i + 1);
+}
+
+void frmOptions::optionTimeOn_Click()
+{
+    frameTimerOn->setEnabled(optionTimeOn->isChecked());
+}
+
+void frmOptions::optionTimeOff_Click()
+{
+    frameTimerOn->setEnabled(optionTimeOn->isChecked());
+}
+
+void frmOptions::optionWordOn_Click()
+{
+    frameMinimumLength->setEnabled(optionWordOn->isChecked());
+}
+
+void frmOptions::OptionWordOff_Click()
+{
+    frameMinimumLength->setEnabled(optionWordOn->isChecked());
+}
+
+void frmOptions::cmdOk_Click()
+{
+    ApplyOptions();
+    Unload();
+}
+
+void frmOptions::cmdCancel_Click()
+{
+    Unload();
+}
