@@ -1,7 +1,113 @@
 #include "frm_load.h"
 
+#include "categories/category_file.h"
+#include "common/checked.h"
 #include "shell/wordrop.h"
+#include "ui/animation.h"
+#include "ui/controls.h"
+#include "ui/progress_bar.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <algorithm>
+
+namespace {
+constexpr int WordBarMax = 1000;
+
+// The word bar after k word lines of a file declaring d words: k * 1000 / d,
+// rounded down. Whole numbers keep it exact, so the last declared line fills
+// the bar. Lines beyond the declared count keep the bar full, and a count of 0
+// or less has no scale, so any line read fills it.
+int wordBarValue(qint32 k, qint32 d)
+{
+    if (d <= 0)
+        return WordBarMax;
+    return static_cast<int>(std::min<qint64>(qint64{k} * WordBarMax / d, WordBarMax));
+}
+
+// The window stays until LoadCategory returns: it has no close box, and a
+// close request from the window system is refused.
+struct RefuseClose : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+}
 
 frmLoad::frmLoad(Wordrop& app) : Form(app.forms), app(app) {}
 
-QWidget* frmLoad::build() { return new QWidget; }
+QWidget* frmLoad::build()
+{
+    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWindowTitle(QStringLiteral("Loading Categories"));
+    window->setFixedSize(twipsToPixels(4905), twipsToPixels(2865));
+    window->installEventFilter(new RefuseClose(window));
+
+    animationLoad = new Animation(window);
+    animationLoad->setGeometry(twipsRect(120, 120, 4695, 735));
+    labelCategory = new Label(window);
+    labelCategory->setGeometry(twipsRect(120, 1200, 4695, 255));
+    progbarCategory = new ProgressBar(window);
+    progbarCategory->setGeometry(twipsRect(120, 1440, 4695, 375));
+    progbarCategory->SetMax(100);
+    labelWord = new Label(window);
+    labelWord->setGeometry(twipsRect(120, 2160, 4695, 255));
+    progbarWord = new ProgressBar(window);
+    progbarWord->setGeometry(twipsRect(120, 2400, 4695, 375));
+    progbarWord->SetMax(WordBarMax);
+    listCategory_ = new QListWidget(window);
+    listCategory_->setGeometry(twipsRect(3600, 720, 1215, 450));
+    listCategory_->hide();
+    return window;
+}
+
+void frmLoad::Form_Load()
+{
+    animationLoad->Open(app.AppPath + QStringLiteral("/Media/load.avi"));
+}
+
+QListWidget* frmLoad::listCategory()
+{
+    Load();
+    return listCategory_;
+}
+
+void frmLoad::LoadCategory()
+{
+    Load();
+    app.game.InitPlayList();
+    animationLoad->Play();
+    DoEvents();
+    const int n = listCategory_->count();
+    const QString folder = app.AppPath + QStringLiteral("/Categories/");
+    for (int i = 0; i < n; ++i) {
+        const QString name = listCategory_->item(i)->text();
+        labelCategory->SetCaption(QStringLiteral("Reading category %1 of %2").arg(i + 1).arg(n));
+        labelWord->SetCaption(QStringLiteral("Reading category file ") + name);
+        // Full during the last file.
+        progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
+        readCategory(folder + name);
+    }
+    animationLoad->Stop();
+}
+
+void frmLoad::readCategory(const QString& path)
+{
+    qint32 declared = 0;
+    qint32 k = 0;
+    // A file gone or unreadable since the dialog listed it adds nothing.
+    ReadCategoryWords(path, [&](qint32 count) { declared = count; },
+                      [&](QStringView line) {
+                          app.game.AddWord(line);
+                          k = checkedAdd<qint32>(k, 1);
+                          progbarWord->SetValue(wordBarValue(k, declared));
+                          DoEvents();
+                      });
+}

@@ -1,7 +1,191 @@
 #include "frm_new.h"
 
+#include "categories/frm_load.h"
+#include "common/checked.h"
+#include "common/leading_number.h"
 #include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/file_list_box.h"
+#include "ui/list_box.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+const QString NoSelection = QStringLiteral("Select the categories with which you want to play");
+
+// One field of the Category Info frame: its label over its read-only box.
+QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int labelTop)
+{
+    label = new Label(frame);
+    label->setGeometry(twipsRect(120, labelTop, 3855, 240));
+    label->SetCaption(caption);
+    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    auto* box = new QLineEdit(frame);
+    box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
+    box->setReadOnly(true);
+    box->setStyleSheet(QStringLiteral("color: #ff00ff; background-color: #000000;"));
+    return box;
+}
+
+QPushButton* button(const QString& caption, QWidget* window, int left)
+{
+    auto* b = new QPushButton(caption, window);
+    b->setGeometry(twipsRect(left, 5400, 1215, 495));
+    return b;
+}
+}
 
 frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
 
-QWidget* frmNew::build() { return new QWidget; }
+QWidget* frmNew::build()
+{
+    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(QStringLiteral("New Game"));
+    window->setFixedSize(twipsToPixels(8295), twipsToPixels(6000));
+
+    frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
+    frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
+    listCategory = new CheckListBox(frameCategory);
+    listCategory->setGeometry(twipsRect(120, 240, 3855, 4560));
+    labelStats = new Label(frameCategory);
+    labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
+    labelStats->setAlignment(Qt::AlignCenter);
+    labelStats->setFrameShape(QFrame::Box);
+    labelStats->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #000000;"
+                                             " border: 1px solid #808080;"));
+    labelStats->SetCaption(NoSelection);
+
+    frameInfo = new QGroupBox(QStringLiteral("Category Info"), window);
+    frameInfo->setGeometry(twipsRect(4200, 0, 4095, 5295));
+    textTitle = infoField(frameInfo, labelTitle, QStringLiteral("Title"), 240);
+    textAuthor = infoField(frameInfo, labelAuthor, QStringLiteral("Author"), 960);
+    textVersion = infoField(frameInfo, labelVersion, QStringLiteral("Version number"), 1680);
+    textDate = infoField(frameInfo, labelDate, QStringLiteral("Date of creation"), 2400);
+    textSample = infoField(frameInfo, labelSample, QStringLiteral("Sample word"), 3120);
+    textComment = infoField(frameInfo, labelComment, QStringLiteral("Comment"), 3840);
+    textNumber = infoField(frameInfo, labelNumber, QStringLiteral("Number of Words in Category"), 4560);
+
+    cmdStart = button(QStringLiteral("Start"), window, 2010);
+    cmdEdit = button(QStringLiteral("Edit"), window, 3540);
+    cmdCancel = button(QStringLiteral("Cancel"), window, 5070);
+    fileCategory = new FileListBox(window);
+    fileCategory->setGeometry(twipsRect(480, 5400, 1215, 480));
+    fileCategory->hide();
+
+    connect(listCategory, &CheckListBox::Click, this, &frmNew::listCategory_Click);
+    connect(listCategory, &CheckListBox::ItemCheck, this,
+            [this](int index) { listCategory_ItemCheck(static_cast<qint16>(index)); });
+    connect(cmdStart, &QPushButton::clicked, this, &frmNew::cmdStart_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmNew::cmdEdit_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
+    return window;
+}
+
+void frmNew::Form_Load()
+{
+    CategoryPath = app.AppPath + QStringLiteral("/Categories/");
+    fileCategory->SetPath(CategoryPath);
+    listCategory->Clear();
+    SelectedCategories = 0;
+    SelectedWords = 0;
+    for (int i = 0; i < fileCategory->ListCount(); ++i) {
+        const QString name = fileCategory->List(i);
+        if (IsCategoryFile(CategoryPath + name))
+            listCategory->AddItem(name);
+    }
+    // No folder, no file, or no file that is a category: nothing to play.
+    if (listCategory->ListCount() == 0) {
+        MsgBox(QStringLiteral("No category files available, exiting"), MsgBoxStyle::OkOnly,
+               QStringLiteral("Hangman Error"));
+        End();
+    }
+    GetCategoryInfo();
+    // Making the first entry current raises Click, which describes it.
+    listCategory->SetListIndex(0);
+}
+
+void frmNew::GetCategoryInfo()
+{
+    CategoryTable.clear();
+    for (int i = 0; i < listCategory->ListCount(); ++i)
+        CategoryTable.append(ReadCategoryHeader(CategoryPath + listCategory->List(i)));
+}
+
+void frmNew::listCategory_Click()
+{
+    const int i = listCategory->ListIndex();
+    if (i < 0 || i >= CategoryTable.size())
+        return;
+    const CategoryInfo& info = CategoryTable[i];
+    textTitle->setText(info.Title);
+    textAuthor->setText(info.Author);
+    textVersion->setText(info.Version);
+    textDate->setText(info.Date);
+    textSample->setText(info.Sample);
+    textComment->setText(info.Comment);
+    textNumber->setText(info.WordCount);
+}
+
+void frmNew::listCategory_ItemCheck(qint16 Index)
+{
+    // The same whole number the loader takes as the file's declared count.
+    const qint32 words = roundHalfEven<qint32>(leadingNumber(CategoryTable[Index].WordCount));
+    if (listCategory->Selected(Index)) {
+        SelectedCategories = checkedAdd<qint32>(SelectedCategories, 1);
+        SelectedWords = checkedAdd<qint32>(SelectedWords, words);
+    } else {
+        SelectedCategories = checkedSub<qint32>(SelectedCategories, 1);
+        SelectedWords = checkedSub<qint32>(SelectedWords, words);
+    }
+    showStats();
+}
+
+void frmNew::showStats()
+{
+    if (SelectedCategories > 0)
+        labelStats->SetCaption(QStringLiteral("%1 Categories selected, %2 words")
+                                   .arg(SelectedCategories)
+                                   .arg(SelectedWords));
+    else
+        labelStats->SetCaption(NoSelection);
+}
+
+void frmNew::cmdStart_Click()
+{
+    if (SelectedCategories == 0) {
+        MsgBox(QStringLiteral("Select at least one category!"), MsgBoxStyle::Exclamation,
+               QStringLiteral("Select Category"));
+        return;
+    }
+    QListWidget* handOver = app.loading().listCategory();
+    handOver->clear();
+    for (int i = 0; i < listCategory->ListCount(); ++i) {
+        if (listCategory->Selected(i))
+            handOver->addItem(listCategory->List(i));
+    }
+    Unload();
+}
+
+void frmNew::cmdEdit_Click()
+{
+    const int i = listCategory->ListIndex();
+    if (i < 0)
+        return;
+    // The desktop's handler for the file opens it; the name is never part of
+    // a command line, so no character in it can change what runs.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(CategoryPath + listCategory->List(i)));
+}
+
+void frmNew::cmdCancel_Click()
+{
+    app.loading().listCategory()->clear();
+    Unload();
+}

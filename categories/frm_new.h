@@ -1,16 +1,68 @@
 #pragma once
+#include "categories/category_file.h"
 #include "ui/form.h"
 
+#include <QList>
+
+class CheckListBox;
+class FileListBox;
+class Label;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class Wordrop;
 
+// The New Game dialog: lists the valid category files, describes the current
+// one, totals the checked ones and hands their names to the loading window.
 class frmNew : public Form {
     Q_OBJECT
 public:
     explicit frmNew(Wordrop& app);
 
+    void GetCategoryInfo();
+
+    void listCategory_Click();
+    void listCategory_ItemCheck(qint16 Index);
+    void cmdStart_Click();
+    void cmdEdit_Click();
+    void cmdCancel_Click();
+
+    QString CategoryPath;
+    qint32 SelectedCategories = 0;
+    qint32 SelectedWords = 0;
+    // Row i describes the file of list entry i; it grows with the folder.
+    QList<CategoryInfo> CategoryTable;
+
+    // Controls, valid while the form is loaded.
+    QGroupBox* frameCategory = nullptr;
+    CheckListBox* listCategory = nullptr;
+    Label* labelStats = nullptr;
+    QGroupBox* frameInfo = nullptr;
+    Label* labelTitle = nullptr;
+    QLineEdit* textTitle = nullptr;
+    Label* labelAuthor = nullptr;
+    QLineEdit* textAuthor = nullptr;
+    Label* labelVersion = nullptr;
+    QLineEdit* textVersion = nullptr;
+    Label* labelDate = nullptr;
+    QLineEdit* textDate = nullptr;
+    Label* labelSample = nullptr;
+    QLineEdit* textSample = nullptr;
+    Label* labelComment = nullptr;
+    QLineEdit* textComment = nullptr;
+    Label* labelNumber = nullptr;
+    QLineEdit* textNumber = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    FileListBox* fileCategory = nullptr;
+
 protected:
     QWidget* build() override;
+    void Form_Load() override;
 
 private:
+    void showStats();
+
     Wordrop& app;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/tab_strip.h"
 #include "ui/twips.h"
 
 #include <QFrame>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTabBar>
 #include <algorithm>
 
 namespace {
@@ -57,7 +57,7 @@ QWidget* frmOptions::build()
 
     // The tab strip: the tabs along its top, the pages' panel below them.
     const QRect strip = twipsRect(120, 120, 7335, 5055);
-    tabstripOptions = new QTabBar(window);
+    tabstripOptions = new TabStrip(window);
     tabstripOptions->setExpanding(false);
     tabstripOptions->setDrawBase(false);
     for (const char* caption : {"Time Check", "Sound", "Minimum Word Length"})
@@ -109,7 +109,7 @@ QWidget* frmOptions::build()
     frameTimerOn->setEnabled(false);
     frameMinimumLength->setEnabled(false);
 
-    connect(tabstripOptions, &QTabBar::currentChanged, this, &frmOptions::tabstripOptions_Click);
+    connect(tabstripOptions, &TabStrip::Click, this, &frmOptions::tabstripOptions_Click);
     connect(optionTimeOn, &QRadioButton::clicked, this, &frmOptions::optionTimeOn_Click);
     connect(optionTimeOff, &QRadioButton::clicked, this, &frmOptions::optionTimeOff_Click);
     connect(optionWordOn, &QRadioButton::clicked, this, &frmOptions::optionWordOn_Click);
@@ -159,9 +159,8 @@ void frmOptions::ApplyOptions()
 
 void frmOptions::tabstripOptions_Click()
 {
-    const int selected = tabstripOptions->currentIndex() + 1;
-    for (int i = 0; i < static_cast<int>(frameTab.size()); ++i)
-        frameTab[i]->setVisible(selected == i + 1);
+    for (int i = 0; i < tabstripOptions->TabCount(); ++i)
+        frameTab[i]->setVisible(tabstripOptions->SelectedIndex() == i + 1);
 }
 
 void frmOptions::optionTimeOn_Click()

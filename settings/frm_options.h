@@ -9,7 +9,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QTabBar;
+class TabStrip;
 class Wordrop;
 
 // The Game Options dialog: time limit, sound and minimum word length, on
@@ -33,7 +33,7 @@ public:
     void cmdCancel_Click();
 
     // Controls, valid while the form is loaded.
-    QTabBar* tabstripOptions = nullptr;
+    TabStrip* tabstripOptions = nullptr;
     std::array<QFrame*, 3> frameTab{};
     QRadioButton* optionTimeOn = nullptr;
     QRadioButton* optionTimeOff = nullptr;

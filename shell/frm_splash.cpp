@@ -1,7 +1,55 @@
 #include "frm_splash.h"
 
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "settings/frm_options.h"
+#include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 frmSplash::frmSplash(Wordrop& app) : Form(app.forms), app(app) {}
 
-QWidget* frmSplash::build() { return new QWidget; }
+QWidget* frmSplash::build()
+{
+    auto* window = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    window->setFixedSize(twipsToPixels(6000), twipsToPixels(4500));
+    window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
+    imgSplash = new Label(window);
+    imgSplash->setGeometry(window->rect());
+    imgSplash->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    timerSplash = new Timer(window);
+    timerSplash->SetInterval(1000);
+    connect(timerSplash, &Timer::Fired, this, &frmSplash::timerSplash_Timer);
+    return window;
+}
+
+void frmSplash::Form_Load()
+{
+    ticks_ = 0;
+    Show();
+    Refresh();
+    app.newGame().Load();
+    app.hangman().Load();
+    app.optionsDialog().Load();
+    app.loading().Load();
+    // The ticks count from here: a message box shown while the windows load
+    // runs events, and must not close the splash and show the main window of
+    // a program that is about to end.
+    timerSplash->SetEnabled(true);
+}
+
+void frmSplash::timerSplash_Timer()
+{
+    ++ticks_;
+    if (ticks_ == 2)
+        Unload();
+}
+
+void frmSplash::Form_Unload()
+{
+    app.hangman().Show();
+}

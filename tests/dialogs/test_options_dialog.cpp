@@ -3,12 +3,12 @@
 #include "shell/wordrop.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
+#include "ui/tab_strip.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTabBar>
 
 class TestOptionsDialog : public QObject {
     Q_OBJECT
@@ -23,7 +23,7 @@ private slots:
         dialog.Load();
         dialog.optionTimeOn->click();
         QVERIFY(dialog.frameTimerOn->isEnabled());
-        dialog.tabstripOptions->setCurrentIndex(2);
+        dialog.tabstripOptions->SetSelectedIndex(3);
         dialog.optionWordOn->click();
         QVERIFY(dialog.frameMinimumLength->isEnabled());
         dialog.cmdOk->click();
@@ -93,7 +93,7 @@ private slots:
         frmOptions& dialog = app.optionsDialog();
         dialog.Load();
 
-        QCOMPARE(dialog.tabstripOptions->currentIndex(), 0);
+        QCOMPARE(dialog.tabstripOptions->SelectedIndex(), 1);
         QVERIFY(dialog.frameTab[0]->isVisibleTo(dialog.Window()));
         QVERIFY(!dialog.frameTab[1]->isVisibleTo(dialog.Window()));
         QVERIFY(!dialog.frameTab[2]->isVisibleTo(dialog.Window()));
@@ -115,12 +115,12 @@ private slots:
         Wordrop app(folder.path());
         frmOptions& dialog = app.optionsDialog();
         dialog.Load();
-        QCOMPARE(dialog.tabstripOptions->count(), 3);
+        QCOMPARE(dialog.tabstripOptions->TabCount(), 3);
         QCOMPARE(dialog.tabstripOptions->tabText(2), QStringLiteral("Minimum Word Length"));
-        for (int tab : {1, 2, 0}) {
-            dialog.tabstripOptions->setCurrentIndex(tab);
+        for (int tab : {2, 3, 1}) {
+            dialog.tabstripOptions->SetSelectedIndex(tab);
             for (int page = 0; page < 3; ++page)
-                QCOMPARE(dialog.frameTab[page]->isVisibleTo(dialog.Window()), page == tab);
+                QCOMPARE(dialog.frameTab[page]->isVisibleTo(dialog.Window()), page + 1 == tab);
         }
     }
 

@@ -1,0 +1,169 @@
+#include "categories/frm_load.h"
+#include "game_folder.h"
+#include "shell/wordrop.h"
+#include "tests/support/test_main.h"
+#include "ui/animation.h"
+#include "ui/controls.h"
+#include "ui/progress_bar.h"
+
+#include <QDir>
+#include <QListWidget>
+
+namespace {
+// What the window showed each time the word bar moved.
+struct Step {
+    QString category;
+    QString word;
+    float categoryBar;
+    float wordBar;
+    bool animating;
+};
+
+QStringList numbered(int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    return words;
+}
+
+// Loads the named categories through the shown window, noting every step.
+QList<Step> load(Wordrop& app, const QStringList& names)
+{
+    frmLoad& window = app.loading();
+    for (const QString& name : names)
+        window.listCategory()->addItem(name);
+    window.Show();
+    QList<Step> steps;
+    QObject::connect(window.progbarWord, &QProgressBar::valueChanged, [&] {
+        steps << Step{window.labelCategory->text(), window.labelWord->text(), window.progbarCategory->Value(),
+                      window.progbarWord->Value(), window.animationLoad->IsPlaying()};
+    });
+    window.LoadCategory();
+    return steps;
+}
+
+QList<float> wordBar(const QList<Step>& steps)
+{
+    QList<float> values;
+    for (const Step& step : steps)
+        values << step.wordBar;
+    return values;
+}
+
+QList<float> range(int from, int to, int by)
+{
+    QList<float> values;
+    for (int v = from; v <= to; v += by)
+        values << float(v);
+    return values;
+}
+}
+
+class TestLoading : public QObject {
+    Q_OBJECT
+private slots:
+    // With three categories the category bar stands at 33.3, 66.7 and 100 and
+    // the labels name each file in turn; the animation plays throughout and
+    // stops at the end.
+    void eachCategoryMovesTheCategoryBarAndTheLabels()
+    {
+        GameFolder folder;
+        for (const char* name : {"one", "two", "three"})
+            folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {QString::fromLatin1(name)}));
+        Wordrop app(folder.path());
+        const QList<Step> steps = load(app, {"one", "two", "three"});
+
+        QCOMPARE(steps.size(), 3);
+        const float expected[] = {33.3333f, 66.6667f, 100.0f};
+        const char* files[] = {"one", "two", "three"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(steps[i].category, QStringLiteral("Reading category %1 of 3").arg(i + 1));
+            QCOMPARE(steps[i].word, QStringLiteral("Reading category file ") + QLatin1String(files[i]));
+            QVERIFY(qAbs(steps[i].categoryBar - expected[i]) < 0.001f);
+            QVERIFY(steps[i].animating);
+        }
+        QVERIFY(!app.loading().animationLoad->IsPlaying());
+        QCOMPARE(app.game.PlayList(), QStringLiteral("ONE\rTWO\rTHREE\r"));
+    }
+
+    // The word bar moves to the integer part of k / (d / 1000) after the k-th
+    // line of a file declaring d words. More lines than declared, or a count
+    // of 0 or less, hold it at its maximum instead of passing it.
+    void theWordBarFollowsTheDeclaredCount_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<float>>("values");
+        QTest::newRow("250 of 250") << "250" << 250 << range(4, 1000, 4);
+        QTest::newRow("1000 of 1000") << "1000" << 1000 << range(1, 1000, 1);
+        QTest::newRow("3 of 3") << "3" << 3 << QList<float>({333, 666, 1000});
+        QTest::newRow("17 of 17 ends full") << "17" << 17 << QList<float>({58, 117, 176, 235, 294, 352, 411, 470, 529, 588, 647, 705, 764, 823, 882, 941, 1000});
+        QTest::newRow("12 lines, 10 declared") << "10" << 12 << range(100, 1000, 100);
+        QTest::newRow("declared 0.4, read as 0") << "0.4" << 5 << QList<float>({1000});
+        QTest::newRow("declared -5") << "-5" << 5 << QList<float>({1000});
+    }
+    void theWordBarFollowsTheDeclaredCount()
+    {
+        QFETCH(QString, declared);
+        QFETCH(int, lines);
+        QFETCH(QList<float>, values);
+        GameFolder folder;
+        folder.addFile(QStringLiteral("words"), GameFolder::category("Words", declared, numbered(lines)));
+        Wordrop app(folder.path());
+        const QList<Step> steps = load(app, {"words"});
+        QCOMPARE(wordBar(steps), values);
+        QCOMPARE(app.loading().progbarWord->Value(), values.last());
+        QCOMPARE(app.game.PlayList().count(u'\r'), lines);
+    }
+
+    // Lines the word engine drops still count and move the bar; a file
+    // without word lines updates the labels and leaves the word bar where the
+    // previous file left it.
+    void droppedLinesCountAndAnEmptyFileLeavesTheWordBar()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"),
+                       GameFolder::category("A", "4", {"", QString(128, u'x'), "kept", "  "}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("B", "5", {}));
+        Wordrop app(folder.path());
+        frmLoad& window = app.loading();
+        window.listCategory()->addItem(QStringLiteral("a"));
+        window.listCategory()->addItem(QStringLiteral("b"));
+        window.Show();
+        window.LoadCategory();
+        QCOMPARE(window.labelCategory->text(), QStringLiteral("Reading category 2 of 2"));
+        QCOMPARE(window.labelWord->text(), QStringLiteral("Reading category file b"));
+        QCOMPARE(window.progbarCategory->Value(), 100.0f);
+        QCOMPARE(window.progbarWord->Value(), 1000.0f);
+        QCOMPARE(app.game.PlayList(), QStringLiteral("KEPT\r"));
+    }
+
+    // A file that disappeared since the dialog listed it, or that cannot be
+    // read, adds nothing; loading goes on with the next file.
+    void aVanishedOrUnreadableFileIsSkipped()
+    {
+        GameFolder folder;
+        // A folder where the file was: it cannot be read as a file, even by root.
+        QDir(folder.categories()).mkdir(QStringLiteral("locked"));
+        folder.addFile(QStringLiteral("ok"), GameFolder::category("Ok", "2", {"lion", "tiger"}));
+        Wordrop app(folder.path());
+        const QList<Step> steps = load(app, {"gone", "locked", "ok"});
+        QCOMPARE(app.game.PlayList(), QStringLiteral("LION\rTIGER\r"));
+        QCOMPARE(steps.last().category, QStringLiteral("Reading category 3 of 3"));
+    }
+
+    // Loading always starts from an empty play list.
+    void loadingStartsFromAnEmptyPlayList()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"new"}));
+        Wordrop app(folder.path());
+        app.game.AddWord(u"old");
+        load(app, {"a"});
+        QCOMPARE(app.game.PlayList(), QStringLiteral("NEW\r"));
+    }
+};
+
+WORDROP_TEST_MAIN(TestLoading)
+#include "test_loading.moc"

@@ -1,0 +1,252 @@
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "game_folder.h"
+#include "shell/wordrop.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+#include "ui/list_box.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+QStringList entries(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Answers the next message box with OK, noting its icon and buttons.
+void answerMessageBox(ModalSeen* seen, QMessageBox::Icon* icon, QMessageBox::StandardButtons* buttons)
+{
+    answerNextModal(seen, [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        *icon = box->icon();
+        *buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Receives what the desktop would be asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+}
+
+class TestNewGame : public QObject {
+    Q_OBJECT
+private slots:
+    // Only files that pass the category test are listed, sorted by name
+    // without regard to case; each entry shows the header of the file it names.
+    void listsTheValidCategoriesAndDescribesTheCurrentOne()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("Birds"), GameFolder::category("Birds", "2", {"owl", "wren"}));
+        folder.addFile(QStringLiteral("animals.txt"), GameFolder::category("Animals", "3", {"cat", "dog", "eel"}));
+        QByteArray wrong = GameFolder::category("Wrong", "1", {"x"});
+        wrong.replace("WORDROP", "Wordrop");
+        folder.addFile(QStringLiteral("cars.txt"), wrong);
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+
+        QCOMPARE(entries(dialog.listCategory), QStringList({"animals.txt", "Birds"}));
+        QCOMPARE(dialog.listCategory->ListIndex(), 0);
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("Animals"));
+        QCOMPARE(dialog.textSample->text(), QStringLiteral("cat"));
+        QCOMPARE(dialog.textNumber->text(), QStringLiteral("3"));
+        QVERIFY(dialog.textTitle->isReadOnly());
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("Select the categories with which you want to play"));
+        QCOMPARE(dialog.listCategory->SelCount(), 0);
+
+        dialog.listCategory->SetListIndex(1);
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("Birds"));
+        QCOMPARE(dialog.textAuthor->text(), QStringLiteral("Tester"));
+        QCOMPARE(dialog.textComment->text(), QStringLiteral("For tests"));
+        QCOMPARE(dialog.textNumber->text(), QStringLiteral("2"));
+    }
+
+    // The totals follow every check and uncheck; with nothing checked the
+    // prompt comes back. A count written with trailing text or a fraction
+    // counts as the whole number the loader reads from it.
+    void totalsFollowCheckingAndUnchecking()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "120", {}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("B", "80", {}));
+        folder.addFile(QStringLiteral("c"), GameFolder::category("C", "7 words", {}));
+        folder.addFile(QStringLiteral("d"), GameFolder::category("D", "2.5", {}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        CheckListBox* list = dialog.listCategory;
+
+        list->SetSelected(0, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, 120 words"));
+        list->SetSelected(1, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 200 words"));
+        list->SetSelected(2, true);
+        list->SetSelected(3, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("4 Categories selected, 209 words"));
+        list->SetSelected(0, false);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("3 Categories selected, 89 words"));
+        for (int i : {1, 2, 3})
+            list->SetSelected(i, false);
+        QCOMPARE(dialog.SelectedCategories, 0);
+        QCOMPARE(dialog.SelectedWords, 0);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("Select the categories with which you want to play"));
+    }
+
+    // Start with nothing checked warns and keeps the dialog open.
+    void startWithNothingCheckedWarnsAndStaysOpen()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Show();
+        ModalSeen seen;
+        QMessageBox::Icon icon{};
+        QMessageBox::StandardButtons buttons;
+        answerMessageBox(&seen, &icon, &buttons);
+        dialog.cmdStart->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::Ok);
+        QCOMPARE(seen.title, QStringLiteral("Select Category"));
+        QCOMPARE(seen.text, QStringLiteral("Select at least one category!"));
+        QVERIFY(dialog.IsLoaded());
+        QCOMPARE(dialog.listCategory->SelCount(), 0);
+        QCOMPARE(app.loading().listCategory()->count(), 0);
+    }
+
+    // Start hands the checked names to the loading window in list order and
+    // closes the dialog.
+    void startHandsTheCheckedNamesOverInListOrder()
+    {
+        GameFolder folder;
+        for (const char* name : {"a", "b", "c"})
+            folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {"x"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        app.loading().listCategory()->addItem(QStringLiteral("left over"));
+        dialog.listCategory->SetSelected(2, true);
+        dialog.listCategory->SetSelected(0, true);
+        dialog.cmdStart->click();
+        QVERIFY(!dialog.IsLoaded());
+        QCOMPARE(entries(app.loading().listCategory()), QStringList({"a", "c"}));
+    }
+
+    // Cancel empties the hand-over list; the close box leaves it as it is.
+    void cancelEmptiesTheHandOverAndTheCloseBoxLeavesIt()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        app.loading().listCategory()->addItem(QStringLiteral("a"));
+        dialog.Load();
+        dialog.Window()->close();
+        QVERIFY(!dialog.IsLoaded());
+        QCOMPARE(app.loading().listCategory()->count(), 1);
+
+        dialog.Load();
+        dialog.listCategory->SetSelected(0, true);
+        dialog.cmdCancel->click();
+        QVERIFY(!dialog.IsLoaded());
+        QCOMPARE(app.loading().listCategory()->count(), 0);
+    }
+
+    // Edit asks the desktop to open exactly the current file, whatever its
+    // name holds, and returns at once with the dialog still usable.
+    void editOpensExactlyTheCurrentFile()
+    {
+        GameFolder folder;
+        const QString odd = QStringLiteral("my \"odd\"; rm -rf x & name.txt");
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
+        folder.addFile(odd, GameFolder::category("Odd", "1", {"y"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        dialog.listCategory->SetListIndex(1);
+        dialog.cmdEdit->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        QCOMPARE(catcher.opened.size(), 1);
+        const QUrl url = catcher.opened.first();
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), QDir(folder.categories()).filePath(odd));
+        QVERIFY(dialog.IsLoaded());
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("Odd"));
+    }
+
+    // More files than the old fixed table of 256 rows: every one is listed
+    // and described.
+    void theTableGrowsWithTheFolder()
+    {
+        GameFolder folder;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = QStringLiteral("cat%1").arg(i, 3, 10, QLatin1Char('0'));
+            folder.addFile(name, GameFolder::category(name.toUpper(), "1", {"x"}));
+        }
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        QCOMPARE(dialog.listCategory->ListCount(), 300);
+        QCOMPARE(dialog.CategoryTable.size(), 300);
+        dialog.listCategory->SetListIndex(299);
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("CAT299"));
+        dialog.listCategory->SetSelected(299, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, 1 words"));
+    }
+
+    // Nothing to play, whether the folder is empty, missing or holds no
+    // category file: the box, then the program ends at once.
+    void noCategoryFilesEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::newRow("empty folder") << "empty";
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("only invalid files") << "invalid";
+    }
+    void noCategoryFilesEndsTheProgram()
+    {
+        QFETCH(QString, setUp);
+        GameFolder folder;
+        if (setUp == QLatin1String("missing"))
+            folder.removeCategories();
+        if (setUp == QLatin1String("invalid")) {
+            folder.addFile(QStringLiteral("short"), "WORDROP\r\nonly three\r\nlines\r\n");
+            folder.addFile(QStringLiteral("zero"), GameFolder::category("Zero", "0", {"x"}));
+        }
+        Wordrop app(folder.path());
+        ModalSeen seen;
+        QMessageBox::Icon icon{};
+        QMessageBox::StandardButtons buttons;
+        answerMessageBox(&seen, &icon, &buttons);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, app.newGame().Load());
+        QVERIFY(seen.seen);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QMessageBox::Ok);
+        QCOMPARE(seen.title, QStringLiteral("Hangman Error"));
+        QCOMPARE(seen.text, QStringLiteral("No category files available, exiting"));
+    }
+};
+
+WORDROP_TEST_MAIN(TestNewGame)
+#include "test_new_game.moc"

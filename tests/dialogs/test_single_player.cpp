@@ -1,0 +1,246 @@
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "game_folder.h"
+#include "settings/frm_options.h"
+#include "shell/frm_hangman.h"
+#include "shell/frm_splash.h"
+#include "shell/wordrop.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+#include "ui/list_box.h"
+#include "ui/tab_strip.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSlider>
+
+namespace {
+// Three files, one of which is not a category; the two others are played.
+void writeFixtures(GameFolder& folder)
+{
+    folder.addFile(QStringLiteral("colours.txt"), GameFolder::category("Colours", "2", {"red", "blue"}));
+    folder.addFile(QStringLiteral("Pets.txt"), GameFolder::category("Pets", "2", {"cat", "Big dog"}));
+    QByteArray wrong = GameFolder::category("Cars", "1", {"audi"});
+    wrong.replace("WORDROP", "WORDROP ");
+    folder.addFile(QStringLiteral("cars.txt"), wrong);
+}
+
+// Starts the program and waits until the splash has handed over to the main window.
+void startAndWaitForTheMainWindow(Wordrop& app)
+{
+    app.Start();
+    QVERIFY(app.splash().Visible());
+    QVERIFY(!app.hangman().Visible());
+    QTRY_VERIFY_WITH_TIMEOUT(app.hangman().Visible(), 5000);
+    QVERIFY(!app.splash().IsLoaded());
+}
+
+// Chooses New, checks the entries at `checks` and presses Start.
+void newGame(Wordrop& app, QList<int> checks, QStringList* listed = nullptr)
+{
+    answerNextModal(nullptr, [&app, checks, listed](QWidget*) {
+        frmNew& dialog = app.newGame();
+        if (listed) {
+            for (int i = 0; i < dialog.listCategory->ListCount(); ++i)
+                *listed << dialog.listCategory->List(i);
+        }
+        for (int i : checks)
+            dialog.listCategory->SetSelected(i, true);
+        dialog.cmdStart->click();
+    });
+    app.hangman().mnuGameNew->trigger();
+}
+
+// Guesses every letter of the word in play with the letter buttons.
+void solveTheWord(Wordrop& app)
+{
+    frmHangman& main = app.hangman();
+    for (const QChar c : app.game.GetWord()) {
+        if (c >= u'A' && c <= u'Z' && main.cmdLetter[c.unicode() - 'A']->isEnabled())
+            main.cmdLetter[c.unicode() - 'A']->click();
+    }
+}
+
+QStringList settingsFiles(const GameFolder& folder)
+{
+    return QDir(folder.settings()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+}
+
+class TestSinglePlayer : public QObject {
+    Q_OBJECT
+private slots:
+    // A whole single-player game through the real windows: start with the
+    // splash, New Game with two of the three files (the third is not a
+    // category), every word played to the "Completed" box, options changed,
+    // Exit; a second start reads the changed options back.
+    void aPlayerPlaysAWholeGameAndTheOptionsAreKept()
+    {
+        GameFolder folder;
+        writeFixtures(folder);
+        {
+            Wordrop app(folder.path());
+            startAndWaitForTheMainWindow(app);
+            frmHangman& main = app.hangman();
+            QVERIFY(app.newGame().IsLoaded());
+            QVERIFY(app.optionsDialog().IsLoaded());
+            QVERIFY(app.loading().IsLoaded());
+            QCOMPARE(main.GameState, qint16(StateIdle));
+
+            QStringList listed;
+            newGame(app, {0, 1}, &listed);
+            QCOMPARE(listed, QStringList({"colours.txt", "Pets.txt"}));
+            QVERIFY(!app.loading().IsLoaded());
+            QVERIFY(main.Enabled());
+
+            QSet<QString> played;
+            const QSet<QString> all{"RED", "BLUE", "CAT", "BIG DOG"};
+            ModalSeen completed;
+            while (main.GameState == StatePlaying) {
+                played << app.game.GetWord();
+                solveTheWord(app);
+                QCOMPARE(main.GameState, qint16(StateWordOver));
+                if (played == all)
+                    answerNextModal(&completed);
+                main.cmdGame->click();
+            }
+            QCOMPARE(played, all);
+            QVERIFY(completed.seen);
+            QCOMPARE(completed.title, QStringLiteral("Completed"));
+            QCOMPARE(main.GameState, qint16(StateIdle));
+
+            answerNextModal(nullptr, [&app](QWidget*) {
+                frmOptions& options = app.optionsDialog();
+                options.optionTimeOn->click();
+                options.sliderTime->setValue(90);
+                options.optionSoundOff->click();
+                options.optionWordOn->click();
+                options.sliderWord->setValue(3);
+                options.cmdOk->click();
+            });
+            main.mnuViewOptions->trigger();
+            QCOMPARE(app.options.TimeCheck, qint16(90));
+            QVERIFY(main.imgSoundOn->isVisibleTo(main.Window()));
+            QVERIFY(!main.imgSoundOff->isVisibleTo(main.Window()));
+
+            QSignalSpy ended(&app.forms, &FormSet::lastFormUnloaded);
+            main.mnuGameExit->trigger();
+            QCOMPARE(ended.count(), 1);
+            QCOMPARE(app.forms.loadedCount(), 0);
+        }
+
+        Wordrop again(folder.path());
+        startAndWaitForTheMainWindow(again);
+        QCOMPARE(again.options.TimeCheck, qint16(90));
+        QCOMPARE(again.options.MinWordLength, qint16(3));
+        QCOMPARE(again.options.SoundOn, false);
+        // The Options dialog loaded after the main window shows what it read.
+        QVERIFY(again.optionsDialog().optionTimeOn->isChecked());
+        QCOMPARE(again.optionsDialog().sliderTime->value(), 90);
+        QVERIFY(again.optionsDialog().optionSoundOff->isChecked());
+    }
+
+    // With nothing to play the program ends at startup after the box: the
+    // main window never shows and no setting is written.
+    void noCategoryFilesEndStartupWithoutWritingSettings_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::newRow("empty folder") << "empty";
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("only invalid files") << "invalid";
+    }
+    void noCategoryFilesEndStartupWithoutWritingSettings()
+    {
+        QFETCH(QString, setUp);
+        GameFolder folder;
+        if (setUp == QLatin1String("missing"))
+            folder.removeCategories();
+        if (setUp == QLatin1String("invalid"))
+            folder.addFile(QStringLiteral("notes.txt"), "just some notes\r\n");
+        Wordrop app(folder.path());
+        ModalSeen seen;
+        answerNextModal(&seen);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, app.Start());
+        QCOMPARE(seen.text, QStringLiteral("No category files available, exiting"));
+        QVERIFY(!app.hangman().IsLoaded());
+        QTest::qWait(2500);
+        QVERIFY(!app.hangman().IsLoaded());
+        QCOMPARE(settingsFiles(folder), QStringList());
+    }
+
+    // Cancel or the close box of the New Game dialog returns to the game as
+    // it was: a finished word stays finished with Next on offer.
+    void leavingTheNewGameDialogReturnsToTheGameInItsState_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leavingTheNewGameDialogReturnsToTheGameInItsState()
+    {
+        QFETCH(bool, closeBox);
+        GameFolder folder;
+        writeFixtures(folder);
+        Wordrop app(folder.path());
+        startAndWaitForTheMainWindow(app);
+        frmHangman& main = app.hangman();
+        newGame(app, {0});
+        solveTheWord(app);
+        QCOMPARE(main.GameState, qint16(StateWordOver));
+        const QString word = app.game.GetWord();
+        const QString caption = main.Caption();
+        const QString status = main.StatusText();
+        const QString playList = app.game.PlayList();
+
+        answerNextModal(nullptr, [&app, closeBox](QWidget*) {
+            if (closeBox)
+                app.newGame().Window()->close();
+            else
+                app.newGame().cmdCancel->click();
+        });
+        main.mnuGameNew->trigger();
+        QCOMPARE(main.GameState, qint16(StateWordOver));
+        QCOMPARE(main.Caption(), caption);
+        QCOMPARE(main.StatusText(), status);
+        QVERIFY(main.cmdGame->isEnabled());
+        QCOMPARE(main.cmdGame->text(), QStringLiteral("&Next"));
+        QCOMPARE(app.game.GetWord(), word);
+        QCOMPARE(app.game.PlayList(), playList);
+        QVERIFY(!app.loading().Visible());
+    }
+
+    // Cancel in the Options dialog keeps the settings and the window's state.
+    void cancellingTheOptionsKeepsTheSettingsAndTheState()
+    {
+        GameFolder folder;
+        writeFixtures(folder);
+        Wordrop app(folder.path());
+        startAndWaitForTheMainWindow(app);
+        frmHangman& main = app.hangman();
+        const Options before = app.options;
+        answerNextModal(nullptr, [&app](QWidget*) {
+            frmOptions& options = app.optionsDialog();
+            options.optionTimeOn->click();
+            options.optionSoundOff->click();
+            options.optionWordOn->click();
+            options.cmdCancel->click();
+        });
+        main.mnuViewOptions->trigger();
+        QCOMPARE(app.options.TimeCheck, before.TimeCheck);
+        QCOMPARE(app.options.SoundOn, before.SoundOn);
+        QCOMPARE(app.options.MinWordLength, before.MinWordLength);
+        QCOMPARE(main.GameState, qint16(StateIdle));
+        QVERIFY(main.timerHang->Enabled());
+        QVERIFY(main.imgSoundOff->isVisibleTo(main.Window()));
+    }
+};
+
+WORDROP_TEST_MAIN(TestSinglePlayer)
+#include "test_single_player.moc"
