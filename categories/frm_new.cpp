@@ -2,7 +2,6 @@
 
 #include "categories/frm_load.h"
 #include "common/checked.h"
-#include "common/leading_number.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/file_list_box.h"
@@ -137,7 +136,7 @@ void frmNew::listCategory_Click()
 void frmNew::listCategory_ItemCheck(qint16 Index)
 {
     // The same whole number the loader takes as the file's declared count.
-    const qint32 words = roundHalfEven<qint32>(leadingNumber(CategoryTable[Index].WordCount));
+    const qint32 words = DeclaredWordCount(CategoryTable[Index].WordCount);
     if (listCategory->Selected(Index)) {
         SelectedCategories = checkedAdd<qint32>(SelectedCategories, 1);
         SelectedWords = checkedAdd<qint32>(SelectedWords, words);

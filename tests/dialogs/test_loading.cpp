@@ -10,13 +10,36 @@
 #include <QListWidget>
 
 namespace {
-// What the window showed each time the word bar moved.
+// What the window showed at one pass of event processing.
 struct Step {
     QString category;
     QString word;
     float categoryBar;
     float wordBar;
     bool animating;
+};
+
+// Notes the window at every pass of event processing: its event posts itself
+// again each time it arrives, and a pass only delivers what was posted before it.
+class PassRecorder : public QObject {
+public:
+    explicit PassRecorder(frmLoad& window) : window_(window) { post(); }
+    QList<Step> steps;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        steps << Step{window_.labelCategory->text(), window_.labelWord->text(), window_.progbarCategory->Value(),
+                      window_.progbarWord->Value(), window_.animationLoad->IsPlaying()};
+        post();
+        return true;
+    }
+
+private:
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    frmLoad& window_;
 };
 
 QStringList numbered(int count)
@@ -27,26 +50,24 @@ QStringList numbered(int count)
     return words;
 }
 
-// Loads the named categories through the shown window, noting every step.
+// Loads the named categories through the shown window, noting every pass of
+// event processing during the loading.
 QList<Step> load(Wordrop& app, const QStringList& names)
 {
     frmLoad& window = app.loading();
     for (const QString& name : names)
         window.listCategory()->addItem(name);
     window.Show();
-    QList<Step> steps;
-    QObject::connect(window.progbarWord, &QProgressBar::valueChanged, [&] {
-        steps << Step{window.labelCategory->text(), window.labelWord->text(), window.progbarCategory->Value(),
-                      window.progbarWord->Value(), window.animationLoad->IsPlaying()};
-    });
+    PassRecorder recorder(window);
     window.LoadCategory();
-    return steps;
+    return recorder.steps;
 }
 
+// The word bar after each word: every pass but the one before the first file.
 QList<float> wordBar(const QList<Step>& steps)
 {
     QList<float> values;
-    for (const Step& step : steps)
+    for (const Step& step : steps.mid(1))
         values << step.wordBar;
     return values;
 }
@@ -58,14 +79,20 @@ QList<float> range(int from, int to, int by)
         values << float(v);
     return values;
 }
+
+QList<float> repeated(float value, int times)
+{
+    return QList<float>(times, value);
+}
 }
 
 class TestLoading : public QObject {
     Q_OBJECT
 private slots:
     // With three categories the category bar stands at 33.3, 66.7 and 100 and
-    // the labels name each file in turn; the animation plays throughout and
-    // stops at the end.
+    // the labels name each file in turn; events are processed once before the
+    // first file and once per word; the animation plays throughout and stops
+    // at the end.
     void eachCategoryMovesTheCategoryBarAndTheLabels()
     {
         GameFolder folder;
@@ -74,22 +101,26 @@ private slots:
         Wordrop app(folder.path());
         const QList<Step> steps = load(app, {"one", "two", "three"});
 
-        QCOMPARE(steps.size(), 3);
+        QCOMPARE(steps.size(), 4);
+        QCOMPARE(steps[0].category, QString());
+        QCOMPARE(steps[0].categoryBar, 0.0f);
+        QVERIFY(steps[0].animating);
         const float expected[] = {33.3333f, 66.6667f, 100.0f};
         const char* files[] = {"one", "two", "three"};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(steps[i].category, QStringLiteral("Reading category %1 of 3").arg(i + 1));
-            QCOMPARE(steps[i].word, QStringLiteral("Reading category file ") + QLatin1String(files[i]));
-            QVERIFY(qAbs(steps[i].categoryBar - expected[i]) < 0.001f);
-            QVERIFY(steps[i].animating);
+            const Step& step = steps[i + 1];
+            QCOMPARE(step.category, QStringLiteral("Reading category %1 of 3").arg(i + 1));
+            QCOMPARE(step.word, QStringLiteral("Reading category file ") + QLatin1String(files[i]));
+            QVERIFY(qAbs(step.categoryBar - expected[i]) < 0.001f);
+            QVERIFY(step.animating);
         }
         QVERIFY(!app.loading().animationLoad->IsPlaying());
         QCOMPARE(app.game.PlayList(), QStringLiteral("ONE\rTWO\rTHREE\r"));
     }
 
-    // The word bar moves to the integer part of k / (d / 1000) after the k-th
-    // line of a file declaring d words. More lines than declared, or a count
-    // of 0 or less, hold it at its maximum instead of passing it.
+    // The word bar moves to k * 1000 / d, rounded down, after the k-th line of
+    // a file declaring d words. More lines than declared, or a count of 0 or
+    // less, hold it at its maximum instead of passing it.
     void theWordBarFollowsTheDeclaredCount_data()
     {
         QTest::addColumn<QString>("declared");
@@ -99,9 +130,9 @@ private slots:
         QTest::newRow("1000 of 1000") << "1000" << 1000 << range(1, 1000, 1);
         QTest::newRow("3 of 3") << "3" << 3 << QList<float>({333, 666, 1000});
         QTest::newRow("17 of 17 ends full") << "17" << 17 << QList<float>({58, 117, 176, 235, 294, 352, 411, 470, 529, 588, 647, 705, 764, 823, 882, 941, 1000});
-        QTest::newRow("12 lines, 10 declared") << "10" << 12 << range(100, 1000, 100);
-        QTest::newRow("declared 0.4, read as 0") << "0.4" << 5 << QList<float>({1000});
-        QTest::newRow("declared -5") << "-5" << 5 << QList<float>({1000});
+        QTest::newRow("12 lines, 10 declared") << "10" << 12 << range(100, 1000, 100) + repeated(1000, 2);
+        QTest::newRow("declared 0.4, read as 0") << "0.4" << 5 << repeated(1000, 5);
+        QTest::newRow("declared -5") << "-5" << 3 << repeated(1000, 3);
     }
     void theWordBarFollowsTheDeclaredCount()
     {
