@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 namespace {
 // Three files, one of which is not a category; the two others are played.
@@ -32,14 +33,14 @@ void writeFixtures(GameFolder& folder)
     folder.addFile(QStringLiteral("cars.txt"), wrong);
 }
 
-// Starts the program and waits until the splash has handed over to the main window.
-void startAndWaitForTheMainWindow(Wordrop& app)
+// Starts the program: the splash shows while the main window stays hidden,
+// until the splash hands over to it.
+bool startAndWaitForTheMainWindow(Wordrop& app)
 {
     app.Start();
-    QVERIFY(app.splash().Visible());
-    QVERIFY(!app.hangman().Visible());
-    QTRY_VERIFY_WITH_TIMEOUT(app.hangman().Visible(), 5000);
-    QVERIFY(!app.splash().IsLoaded());
+    if (!app.splash().Visible() || app.hangman().Visible())
+        return false;
+    return QTest::qWaitFor([&] { return app.hangman().Visible(); }, 5000) && !app.splash().IsLoaded();
 }
 
 // Chooses New, checks the entries at `checks` and presses Start.
@@ -87,7 +88,7 @@ private slots:
         writeFixtures(folder);
         {
             Wordrop app(folder.path());
-            startAndWaitForTheMainWindow(app);
+            QVERIFY(startAndWaitForTheMainWindow(app));
             frmHangman& main = app.hangman();
             QVERIFY(app.newGame().IsLoaded());
             QVERIFY(app.optionsDialog().IsLoaded());
@@ -137,7 +138,7 @@ private slots:
         }
 
         Wordrop again(folder.path());
-        startAndWaitForTheMainWindow(again);
+        QVERIFY(startAndWaitForTheMainWindow(again));
         QCOMPARE(again.options.TimeCheck, qint16(90));
         QCOMPARE(again.options.MinWordLength, qint16(3));
         QCOMPARE(again.options.SoundOn, false);
@@ -148,17 +149,20 @@ private slots:
     }
 
     // With nothing to play the program ends at startup after the box: the
-    // main window never shows and no setting is written.
+    // main window never shows, even when the box stays up longer than the
+    // splash's two ticks, and no setting is written.
     void noCategoryFilesEndStartupWithoutWritingSettings_data()
     {
         QTest::addColumn<QString>("setUp");
-        QTest::newRow("empty folder") << "empty";
-        QTest::newRow("missing folder") << "missing";
-        QTest::newRow("only invalid files") << "invalid";
+        QTest::addColumn<int>("boxUpMs");
+        QTest::newRow("empty folder, box up for 2.5 s") << "empty" << 2500;
+        QTest::newRow("missing folder") << "missing" << 0;
+        QTest::newRow("only invalid files") << "invalid" << 0;
     }
     void noCategoryFilesEndStartupWithoutWritingSettings()
     {
         QFETCH(QString, setUp);
+        QFETCH(int, boxUpMs);
         GameFolder folder;
         if (setUp == QLatin1String("missing"))
             folder.removeCategories();
@@ -166,11 +170,12 @@ private slots:
             folder.addFile(QStringLiteral("notes.txt"), "just some notes\r\n");
         Wordrop app(folder.path());
         ModalSeen seen;
-        answerNextModal(&seen);
+        answerNextModal(&seen, [boxUpMs](QWidget* box) {
+            QTimer::singleShot(boxUpMs, box, [box] { pressButton(box, QStringLiteral("OK")); });
+        });
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, app.Start());
+        QCOMPARE(seen.title, QStringLiteral("Hangman Error"));
         QCOMPARE(seen.text, QStringLiteral("No category files available, exiting"));
-        QVERIFY(!app.hangman().IsLoaded());
-        QTest::qWait(2500);
         QVERIFY(!app.hangman().IsLoaded());
         QCOMPARE(settingsFiles(folder), QStringList());
     }
@@ -189,7 +194,7 @@ private slots:
         GameFolder folder;
         writeFixtures(folder);
         Wordrop app(folder.path());
-        startAndWaitForTheMainWindow(app);
+        QVERIFY(startAndWaitForTheMainWindow(app));
         frmHangman& main = app.hangman();
         newGame(app, {0});
         solveTheWord(app);
@@ -216,13 +221,74 @@ private slots:
         QVERIFY(!app.loading().Visible());
     }
 
+    // New Game with categories chosen resets the statistics, locks the main
+    // window while the loading window reads, then starts the first word.
+    void newGameLocksTheWindowWhileLoadingThenStartsTheFirstWord()
+    {
+        GameFolder folder;
+        writeFixtures(folder);
+        Wordrop app(folder.path());
+        QVERIFY(startAndWaitForTheMainWindow(app));
+        frmHangman& main = app.hangman();
+        newGame(app, {0});
+        solveTheWord(app);
+        QVERIFY(!main.labelAttemptCount->text().isEmpty());
+
+        struct Seen {
+            qint16 state = 0;
+            bool mainEnabled = true;
+            bool loadingVisible = false;
+        } during;
+        answerNextModal(nullptr, [&](QWidget*) {
+            // Unloaded after the first game; Start would load it again anyway.
+            app.loading().Load();
+            connect(app.loading().labelCategory, &Label::Change, this, [&] {
+                during = {main.GameState, main.Enabled(), app.loading().Visible()};
+            });
+            app.newGame().listCategory->SetSelected(1, true);
+            app.newGame().cmdStart->click();
+        });
+        main.mnuGameNew->trigger();
+        QCOMPARE(during.state, qint16(StateLocked));
+        QVERIFY(!during.mainEnabled);
+        QVERIFY(during.loadingVisible);
+
+        QVERIFY(!app.loading().IsLoaded());
+        QVERIFY(main.Enabled());
+        QCOMPARE(main.GameState, qint16(StatePlaying));
+        QCOMPARE(main.labelAttemptCount->text(), QString());
+        QCOMPARE(app.game.GetWordsDrawn(), 1);
+        QVERIFY(QStringList({"CAT", "BIG DOG"}).contains(app.game.GetWord()));
+    }
+
+    // A setting changed after startup (as the sound pictures do) shows in the
+    // Options dialog loaded at startup, the first time it opens; Ok keeps it.
+    void theOptionsDialogLoadedAtStartupShowsTheSettingsOfTheMoment()
+    {
+        GameFolder folder;
+        writeFixtures(folder);
+        Wordrop app(folder.path());
+        QVERIFY(startAndWaitForTheMainWindow(app));
+        QVERIFY(app.optionsDialog().optionSoundOn->isChecked());
+        app.options.SoundOn = false;
+        bool shownOff = false;
+        answerNextModal(nullptr, [&](QWidget*) {
+            shownOff = app.optionsDialog().optionSoundOff->isChecked();
+            app.optionsDialog().cmdOk->click();
+        });
+        app.hangman().mnuViewOptions->trigger();
+        QVERIFY(shownOff);
+        QCOMPARE(app.options.SoundOn, false);
+        QVERIFY(app.hangman().imgSoundOn->isVisibleTo(app.hangman().Window()));
+    }
+
     // Cancel in the Options dialog keeps the settings and the window's state.
     void cancellingTheOptionsKeepsTheSettingsAndTheState()
     {
         GameFolder folder;
         writeFixtures(folder);
         Wordrop app(folder.path());
-        startAndWaitForTheMainWindow(app);
+        QVERIFY(startAndWaitForTheMainWindow(app));
         frmHangman& main = app.hangman();
         const Options before = app.options;
         answerNextModal(nullptr, [&app](QWidget*) {
