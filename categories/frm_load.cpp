@@ -5,6 +5,7 @@
 #include "shell/wordrop.h"
 #include "ui/animation.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/progress_bar.h"
 #include "ui/services.h"
 #include "ui/twips.h"
@@ -47,6 +48,7 @@ QWidget* frmLoad::build()
 {
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setWindowTitle(QStringLiteral("Loading Categories"));
+    window->setFont(sansSerif());
     window->setFixedSize(twipsToPixels(4905), twipsToPixels(2865));
     window->installEventFilter(new RefuseClose(window));
 

@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
 #include "ui/services.h"
@@ -33,6 +34,13 @@ QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int 
     return box;
 }
 
+// A long text shows from its start, as a box that was never scrolled.
+void showField(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 QPushButton* button(const QString& caption, QWidget* window, int left)
 {
     auto* b = new QPushButton(caption, window);
@@ -48,6 +56,7 @@ QWidget* frmNew::build()
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("New Game"));
+    window->setFont(sansSerif());
     window->setFixedSize(twipsToPixels(8295), twipsToPixels(6000));
 
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
@@ -124,13 +133,13 @@ void frmNew::listCategory_Click()
     if (i < 0 || i >= CategoryTable.size())
         return;
     const CategoryInfo& info = CategoryTable[i];
-    textTitle->setText(info.Title);
-    textAuthor->setText(info.Author);
-    textVersion->setText(info.Version);
-    textDate->setText(info.Date);
-    textSample->setText(info.Sample);
-    textComment->setText(info.Comment);
-    textNumber->setText(info.WordCount);
+    showField(textTitle, info.Title);
+    showField(textAuthor, info.Author);
+    showField(textVersion, info.Version);
+    showField(textDate, info.Date);
+    showField(textSample, info.Sample);
+    showField(textComment, info.Comment);
+    showField(textNumber, info.WordCount);
 }
 
 void frmNew::listCategory_ItemCheck(qint16 Index)

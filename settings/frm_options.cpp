@@ -2,6 +2,7 @@
 
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/tab_strip.h"
 #include "ui/twips.h"
 
@@ -37,6 +38,15 @@ QSlider* slider(QWidget* frame, int top, int min, int max, int smallStep, int la
     return s;
 }
 
+// An option button's Click: it becomes the selected one, by the player or by code.
+void onClick(QRadioButton* button, frmOptions* form, void (frmOptions::*handler)())
+{
+    QObject::connect(button, &QRadioButton::toggled, form, [form, handler](bool on) {
+        if (on)
+            (form->*handler)();
+    });
+}
+
 Label* tickLabel(const QString& caption, QWidget* frame, int left)
 {
     auto* label = new Label(frame);
@@ -53,6 +63,7 @@ QWidget* frmOptions::build()
     auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Game Options"));
+    window->setFont(sansSerif());
     window->setFixedSize(twipsToPixels(7575), twipsToPixels(5745));
 
     // The tab strip: the tabs along its top, the pages' panel below them.
@@ -110,10 +121,10 @@ QWidget* frmOptions::build()
     frameMinimumLength->setEnabled(false);
 
     connect(tabstripOptions, &TabStrip::Click, this, &frmOptions::tabstripOptions_Click);
-    connect(optionTimeOn, &QRadioButton::clicked, this, &frmOptions::optionTimeOn_Click);
-    connect(optionTimeOff, &QRadioButton::clicked, this, &frmOptions::optionTimeOff_Click);
-    connect(optionWordOn, &QRadioButton::clicked, this, &frmOptions::optionWordOn_Click);
-    connect(OptionWordOff, &QRadioButton::clicked, this, &frmOptions::OptionWordOff_Click);
+    onClick(optionTimeOn, this, &frmOptions::optionTimeOn_Click);
+    onClick(optionTimeOff, this, &frmOptions::optionTimeOff_Click);
+    onClick(optionWordOn, this, &frmOptions::optionWordOn_Click);
+    onClick(OptionWordOff, this, &frmOptions::OptionWordOff_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     return window;

@@ -1,6 +1,7 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QKeyEvent>
@@ -16,14 +17,6 @@ constexpr int StatusHeight = 375;
 // Where the window opens before any position has been stored.
 constexpr int StartLeft = 5115;
 constexpr int StartTop = 4260;
-
-QFont sansSerif(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void colour(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRole backRole, QColor fore)
 {
