@@ -500,6 +500,31 @@ private slots:
         QCOMPARE(m.StatusText(), LostText);
     }
 
+    // The timer picture opens the Options dialog only when the Options
+    // command is enabled: not during a word, but once it is over.
+    void theTimerPictureOpensOptionsOnlyBetweenWords()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        f.playList({u"Gallows"});
+        m.StartWord();
+        ModalSeen during;
+        answerNextModal(&during, [](QWidget* modal) { pressButton(modal, QStringLiteral("Cancel")); }, 200);
+        QTest::mouseClick(m.imgTimer, Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(!during.seen);
+        QCOMPARE(m.GameState, StatePlaying);
+
+        m.mnuGameAbort_Click();
+        ModalSeen after;
+        answerNextModal(&after, [](QWidget* modal) { pressButton(modal, QStringLiteral("Cancel")); });
+        QTest::mouseClick(m.imgTimer, Qt::LeftButton);
+        QVERIFY(after.seen);
+        QCOMPARE(after.title, QStringLiteral("Game Options"));
+        QCOMPARE(m.GameState, StateWordOver);
+        QCOMPARE(m.cmdGame->text(), QStringLiteral("&Next"));
+    }
+
     // A failure inside a guess (here the score leaving 32 bits) is shown in
     // the error box, and then the main window closes with the settings saved.
     void aFailureInAGuessIsReportedAndClosesTheWindow()
