@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 constexpr int HeaderLines = 10;
@@ -15,65 +17,70 @@ constexpr int CountLine = 8;
 
 // Reads a file line by line with the end-of-file test before each read, as
 // the format wants it. Bytes are read in large chunks and decoded a chunk at
-// a time (one byte is one character, so positions carry over); a line is a
-// view into the decoded text.
+// a time into a parallel buffer (one byte is one character), so a line is a
+// view into that buffer, found by searching the bytes for carriage returns.
 class LineReader {
 public:
     explicit LineReader(QFile& file) : file_(file) {}
 
     bool atEnd()
     {
-        while (pos_ == text_.size() && !fileEnded_)
+        while (pos_ == end_ && !fileEnded_)
             refill();
-        return pos_ == text_.size();
+        return pos_ == end_;
     }
 
     // The next line without its terminator; valid until the next call.
     QStringView next()
     {
         for (;;) {
-            const qsizetype cr = text_.indexOf(u'\r', scanned_);
+            const char* bytes = bytes_.data();
+            const auto* cr = static_cast<const char*>(std::memchr(bytes + scanned_, '\r', end_ - scanned_));
+            const qsizetype lineEnd = cr ? cr - bytes : end_;
             // A carriage return at the very end of what is read may still be
             // followed by a line feed that belongs to it.
-            if (cr >= 0 && (cr + 1 < text_.size() || fileEnded_)) {
-                const QStringView line = QStringView(text_).sliced(pos_, cr - pos_);
-                pos_ = cr + 1;
-                if (pos_ < text_.size() && text_[pos_] == u'\n')
+            if ((cr && lineEnd + 1 < end_) || fileEnded_) {
+                const QStringView line(text_.data() + pos_, lineEnd - pos_);
+                pos_ = cr ? lineEnd + 1 : end_;
+                if (pos_ < end_ && bytes[pos_] == '\n')
                     ++pos_;
                 scanned_ = pos_;
                 return line;
             }
-            if (fileEnded_) {
-                const QStringView line = QStringView(text_).sliced(pos_);
-                pos_ = scanned_ = text_.size();
-                return line;
-            }
-            scanned_ = cr >= 0 ? cr : text_.size();
+            scanned_ = lineEnd;
             refill();
         }
     }
 
 private:
+    // Keeps what is not yet handed over and reads the next chunk after it.
     void refill()
     {
-        static constexpr qint64 Chunk = 1 << 18;
-        bytes_.resize(Chunk);
-        const qint64 got = file_.read(bytes_.data(), Chunk);
+        static constexpr qsizetype Chunk = 1 << 18;
+        std::memmove(bytes_.data(), bytes_.data() + pos_, end_ - pos_);
+        std::memmove(text_.data(), text_.data() + pos_, (end_ - pos_) * sizeof(QChar));
+        end_ -= pos_;
+        scanned_ -= pos_;
+        pos_ = 0;
+        if (static_cast<qsizetype>(bytes_.size()) < end_ + Chunk) {
+            bytes_.resize(end_ + Chunk);
+            text_.resize(end_ + Chunk);
+        }
+        const qint64 got = file_.read(bytes_.data() + end_, Chunk);
         if (got <= 0) {
             fileEnded_ = true;  // a read error ends the file like its end
             return;
         }
-        text_.remove(0, pos_);
-        scanned_ -= pos_;
-        pos_ = 0;
-        text_ += decodeAnsi(QByteArrayView(bytes_.constData(), got));
+        decodeAnsi(QByteArrayView(bytes_.data() + end_, got), text_.data() + end_);
+        end_ += got;
     }
 
     QFile& file_;
-    QByteArray bytes_;
-    QString text_;
-    qsizetype pos_ = 0;      // start of the next line in text_
-    qsizetype scanned_ = 0;  // text_ before this holds no carriage return past pos_
+    std::vector<char> bytes_;
+    std::vector<QChar> text_;  // bytes_ decoded, position for position
+    qsizetype pos_ = 0;        // start of the next line
+    qsizetype scanned_ = 0;    // no carriage return between pos_ and this
+    qsizetype end_ = 0;        // end of what is read
     bool fileEnded_ = false;
 };
 

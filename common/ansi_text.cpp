@@ -21,16 +21,26 @@ char encodeOne(char16_t c)
             return static_cast<char>(0x80 + i);
     return '?';
 }
+
+// Every byte's character, so that decoding is one look-up a byte.
+constexpr std::array<char16_t, 256> unicodeOf = [] {
+    std::array<char16_t, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b);
+    return table;
+}();
+}
+
+void decodeAnsi(QByteArrayView bytes, QChar* out)
+{
+    for (const char b : bytes)
+        *out++ = QChar(unicodeOf[static_cast<unsigned char>(b)]);
 }
 
 QString decodeAnsi(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u >= 0x80 && u < 0xA0 ? high[u - 0x80] : char16_t(u));
-    }
+    decodeAnsi(bytes, text.data());
     return text;
 }
 
@@ -41,22 +51,6 @@ QByteArray encodeAnsi(QStringView text)
     for (const QChar c : text)
         *out++ = encodeOne(c.unicode());
     return bytes;
-}
-
-QChar ansiUpper(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z')
-        return QChar(char16_t(u - 0x20));
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)  // à..þ but not ÷
-        return QChar(char16_t(u - 0x20));
-    switch (u) {
-    case 0x0161: return QChar(char16_t(0x0160));  // š
-    case 0x0153: return QChar(char16_t(0x0152));  // œ
-    case 0x017E: return QChar(char16_t(0x017D));  // ž
-    case 0x00FF: return QChar(char16_t(0x0178));  // ÿ
-    default: return c;
-    }
 }
 
 QString ansiUpper(QStringView text)

@@ -5,9 +5,26 @@
 // Category files and the wire carry single-byte Windows-1252 text: one byte is
 // one character, both ways, whatever the user's locale.
 QString decodeAnsi(QByteArrayView bytes);
+// The same into out, which has room for bytes.size() characters.
+void decodeAnsi(QByteArrayView bytes, QChar* out);
 QByteArray encodeAnsi(QStringView text);
 
 // Upper-casing as the single-byte code page does it: one character to one
 // character, so a text never changes length (ß stays ß, é becomes É).
-QChar ansiUpper(QChar c);
+// Inline, as loading a dictionary upper-cases every character of it.
+inline QChar ansiUpper(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - 0x20));
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)  // à..þ but not ÷
+        return QChar(char16_t(u - 0x20));
+    switch (u) {
+    case 0x0161: return QChar(char16_t(0x0160));  // š
+    case 0x0153: return QChar(char16_t(0x0152));  // œ
+    case 0x017E: return QChar(char16_t(0x017D));  // ž
+    case 0x00FF: return QChar(char16_t(0x0178));  // ÿ
+    default: return c;
+    }
+}
 QString ansiUpper(QStringView text);

@@ -27,32 +27,29 @@ void Game::AddWord(QStringView text)
     while (last > first && text[last - 1] == u' ') --last;
     if (first == last)
         return;
-    QChar word[MaxLine];
+    char16_t word[MaxLine];  // left uninitialised: QChar would zero it first
     std::transform(text.begin() + first, text.begin() + last, word,
-                   [](QChar c) { return ansiUpper(c); });
+                   [](QChar c) { return ansiUpper(c).unicode(); });
     playList_.append(QStringView(word, last - first));
 }
 
-// The word that holds a uniformly chosen position of the play list string,
-// carriage returns included, so longer words come up more often.
 QStringView Game::DrawWord()
 {
-    if (playList_.length() == 0)
-        return {};
-    const auto p = static_cast<qint64>(random() * static_cast<double>(playList_.length()));
-    return playList_.takeAt(p);
+    return playList_.length() == 0 ? QStringView() : playList_.draw(random());
 }
 
-QString Game::MaskWord(const QString& word)
+// Every non-letter is shown from the start and not counted as hidden.
+void Game::MaskWord()
 {
-    QString masked(word.size(), u'*');
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (!isLetter(word[i])) {
-            masked[i] = word[i];
+    MaskedWord.fill(u'*', CurrentWord.size());
+    QChar* mask = MaskedWord.data();
+    for (const QChar c : std::as_const(CurrentWord)) {
+        if (!isLetter(c)) {
+            *mask = c;
             CharsLeft = checkedSub<qint16>(CharsLeft, 1);
         }
+        ++mask;
     }
-    return masked;
 }
 
 bool Game::NextWord(qint16 minLength)
@@ -67,16 +64,19 @@ bool Game::NextWord(qint16 minLength)
             return false;
         }
     } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), isLetter));
-    CurrentWord = drawn.toString();
+    // The strings keep their buffers from word to word (resize and fill
+    // reuse them): a dictionary-sized game plays millions of words.
+    CurrentWord.resize(drawn.size());
+    std::copy(drawn.begin(), drawn.end(), CurrentWord.data());
     WordsDrawn = checkedAdd<qint32>(WordsDrawn, 1);
     CharsLeft = checkedNarrow<qint16>(CurrentWord.size());
-    MaskedWord = MaskWord(CurrentWord);
+    MaskWord();
     WrongGuesses = 0;
     QChar hint;
     do {
-        hint = CurrentWord[static_cast<qsizetype>(random() * CurrentWord.size())];
+        hint = CurrentWord.at(static_cast<qsizetype>(random() * CurrentWord.size()));
     } while (!isLetter(hint));
-    HintLetter = hint;
+    HintLetter.fill(hint, 1);
     GuessLetter(hint);
     return true;
 }
@@ -84,12 +84,14 @@ bool Game::NextWord(qint16 minLength)
 bool Game::GuessLetter(QChar letter)
 {
     bool hit = false;
-    for (qsizetype i = 0; i < CurrentWord.size(); ++i) {
-        if (CurrentWord[i] == letter) {
-            MaskedWord[i] = letter;
+    QChar* mask = MaskedWord.data();
+    for (const QChar c : std::as_const(CurrentWord)) {
+        if (c == letter) {
+            *mask = letter;
             CharsLeft = checkedSub<qint16>(CharsLeft, 1);
             hit = true;
         }
+        ++mask;
     }
     if (!hit)
         WrongGuesses = checkedAdd<qint16>(WrongGuesses, 1);

@@ -34,7 +34,7 @@ public:
 
 private:
     QStringView DrawWord();
-    QString MaskWord(const QString& word);
+    void MaskWord();
     double random() { return source_ ? source_() : random_.generateDouble(); }
 
     WordPool playList_;

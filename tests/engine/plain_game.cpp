@@ -23,18 +23,33 @@ void PlainGame::AddWord(QStringView text)
     playList_ += CR;
 }
 
+// Positions p and f count from 1, as in the description of the draw.
+PlainWord plainWordAt(const QString& playList, double r)
+{
+    const qsizetype L = playList.size();
+    qsizetype p = static_cast<qsizetype>(r * L) + 1;
+    while (p != 1 && playList[p - 2] != CR)
+        --p;
+    const qsizetype f = playList.indexOf(CR, p - 1) + 1;
+    return {p, f};
+}
+
+QString plainDraw(QString& playList, double r)
+{
+    const auto [p, f] = plainWordAt(playList, r);
+    const qsizetype L = playList.size();
+    const QString word = playList.mid(p - 1, f - p);
+    // A new string: the first p - 1 characters and the last L - f.
+    QString rebuilt(p - 1 + L - f, Qt::Uninitialized);
+    std::copy(playList.cbegin(), playList.cbegin() + (p - 1), rebuilt.begin());
+    std::copy(playList.cend() - (L - f), playList.cend(), rebuilt.begin() + (p - 1));
+    playList = rebuilt;
+    return word;
+}
+
 QString PlainGame::DrawWord()
 {
-    if (playList_.isEmpty())
-        return {};
-    const qsizetype L = playList_.size();
-    qsizetype p = static_cast<qsizetype>(random() * L) + 1;
-    while (p != 1 && playList_[p - 2] != CR)
-        --p;
-    const qsizetype f = playList_.indexOf(CR, p - 1) + 1;
-    const QString word = playList_.mid(p - 1, f - p);
-    playList_ = playList_.left(p - 1) + playList_.right(L - f);
-    return word;
+    return playList_.isEmpty() ? QString() : plainDraw(playList_, random());
 }
 
 bool PlainGame::NextWord(qint16 minLength)

@@ -7,6 +7,18 @@
 // draw walks back to the start of the word at the chosen position and cuts
 // it out. Slow, but plainly right; the real engine must draw the same words
 // from the same random numbers.
+// The word that holds position floor(r × length) + 1 of a play list string:
+// it starts at p and its carriage return is at f, both counted from 1.
+struct PlainWord {
+    qsizetype p;
+    qsizetype f;
+};
+PlainWord plainWordAt(const QString& playList, double r);
+
+// The draw: takes that word out, rebuilding the play list as a new string,
+// and returns it. The list must not be empty.
+QString plainDraw(QString& playList, double r);
+
 class PlainGame {
 public:
     void AddWord(QStringView text);

@@ -1,0 +1,75 @@
+#include "synthetic_words.h"
+#include "thread_clock.h"
+
+#include "categories/category_file.h"
+#include "common/ansi_text.h"
+#include "engine/game.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+// A category file of a million word lines, CR LF ended, written once.
+const QString& millionLineFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QStringList words = syntheticWords(1'000'000);
+        QByteArray bytes = "WORDROP\r\nBench\r\nWordrop Team\r\n1.0\r\n2026\r\nword\r\nSynthetic\r\n1000000\r\n\r\n\r\n";
+        for (const QString& word : words)
+            bytes += encodeAnsi(word) + "\r\n";
+        const QString file = dir.filePath("million.txt");
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }();
+    return path;
+}
+
+// Only the bytes: the file read through in large chunks, nothing done with them.
+double secondsToReadBytes(const QString& path)
+{
+    const double start = threadSeconds();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QByteArray buffer(1 << 18, Qt::Uninitialized);
+    while (file.read(buffer.data(), buffer.size()) > 0) {
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    return threadSeconds() - start;
+}
+
+double secondsToLoad(const QString& path, Game& game)
+{
+    const double start = threadSeconds();
+    game.InitPlayList();
+    ReadCategoryWords(path, [](qint32) {}, [&](QStringView line) { game.AddWord(line); });
+    return threadSeconds() - start;
+}
+
+// A million-line category file read by ReadCategoryWords into AddWord,
+// against the time to read its bytes alone. Time is the loading.
+void ReadMillionLineCategory_IntoAddWord(benchmark::State& state)
+{
+    const QString& path = millionLineFile();
+    const double megabytes = static_cast<double>(QFile(path).size()) / 1e6;
+    double loadSeconds = 0, bytesSeconds = 0;
+    Game game;
+    for (auto _ : state) {
+        bytesSeconds += secondsToReadBytes(path);
+        const double seconds = secondsToLoad(path, game);
+        loadSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["file_MB"] = megabytes;
+    state.counters["load_MB_per_s"] = megabytes * iterations / loadSeconds;
+    state.counters["bytes_only_MB_per_s"] = megabytes * iterations / bytesSeconds;
+    state.counters["slowdown"] = loadSeconds / bytesSeconds;
+    state.counters["target_slowdown"] = 4;
+}
+BENCHMARK(ReadMillionLineCategory_IntoAddWord)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
