@@ -50,7 +50,6 @@ QWidget* frmLoad::build()
     window->setWindowTitle(QStringLiteral("Loading Categories"));
     window->setFont(sansSerif());
     window->setFixedSize(twipsToPixels(4905), twipsToPixels(2865));
-    window->installEventFilter(new RefuseClose(window));
 
     animationLoad = new Animation(window);
     animationLoad->setGeometry(twipsRect(120, 120, 4695, 735));
@@ -72,6 +71,8 @@ QWidget* frmLoad::build()
 
 void frmLoad::Form_Load()
 {
+    // Installed after the form's own filter, so it sees a close request first.
+    Window()->installEventFilter(new RefuseClose(Window()));
     animationLoad->Open(app.AppPath + QStringLiteral("/Media/load.avi"));
 }
 

@@ -164,9 +164,11 @@ void Form::SetEnabled(bool enabled) { Window()->setEnabled(enabled); }
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && event->type() == QEvent::Close) {
-        // The close box unloads the form.
+        // The close box unloads the form. A disabled window takes no input,
+        // its close box included (the main window while categories load).
         event->ignore();
-        Unload();
+        if (window_->isEnabled())
+            Unload();
         return true;
     }
     if (event->type() == QEvent::KeyPress && window_ && keyPreview_) {

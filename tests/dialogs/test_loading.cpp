@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 // What the window showed at one pass of event processing.
@@ -182,6 +183,25 @@ private slots:
         const QList<Step> steps = load(app, {"gone", "locked", "ok"});
         QCOMPARE(app.game.PlayList(), QStringLiteral("LION\rTIGER\r"));
         QCOMPARE(steps.last().category, QStringLiteral("Reading category 3 of 3"));
+    }
+
+    // The window cannot be closed while it loads: a close request from the
+    // window system is refused and loading goes on to the end.
+    void aCloseRequestDuringLoadingIsRefused()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "3", {"one", "two", "three"}));
+        Wordrop app(folder.path());
+        frmLoad& window = app.loading();
+        window.listCategory()->addItem(QStringLiteral("a"));
+        window.Show();
+        bool closed = true;
+        QTimer::singleShot(0, [&] { closed = window.Window()->close(); });
+        window.LoadCategory();
+        QVERIFY(!closed);
+        QVERIFY(window.IsLoaded());
+        QVERIFY(window.Visible());
+        QCOMPARE(app.game.PlayList(), QStringLiteral("ONE\rTWO\rTHREE\r"));
     }
 
     // Loading always starts from an empty play list.

@@ -222,7 +222,8 @@ private slots:
     }
 
     // New Game with categories chosen resets the statistics, locks the main
-    // window while the loading window reads, then starts the first word.
+    // window while the loading window reads (its close box does nothing
+    // then), then starts the first word.
     void newGameLocksTheWindowWhileLoadingThenStartsTheFirstWord()
     {
         GameFolder folder;
@@ -238,12 +239,13 @@ private slots:
             qint16 state = 0;
             bool mainEnabled = true;
             bool loadingVisible = false;
+            bool mainClosed = true;
         } during;
         answerNextModal(nullptr, [&](QWidget*) {
             // Unloaded after the first game; Start would load it again anyway.
             app.loading().Load();
             connect(app.loading().labelCategory, &Label::Change, this, [&] {
-                during = {main.GameState, main.Enabled(), app.loading().Visible()};
+                during = {main.GameState, main.Enabled(), app.loading().Visible(), main.Window()->close()};
             });
             app.newGame().listCategory->SetSelected(1, true);
             app.newGame().cmdStart->click();
@@ -252,6 +254,7 @@ private slots:
         QCOMPARE(during.state, qint16(StateLocked));
         QVERIFY(!during.mainEnabled);
         QVERIFY(during.loadingVisible);
+        QVERIFY(!during.mainClosed);
 
         QVERIFY(!app.loading().IsLoaded());
         QVERIFY(main.Enabled());
