@@ -2,32 +2,12 @@
 #include "thread_clock.h"
 
 #include "categories/category_file.h"
-#include "common/ansi_text.h"
 #include "engine/game.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-// A category file of a million word lines, CR LF ended, written once.
-const QString& millionLineFile()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QStringList words = syntheticWords(1'000'000);
-        QByteArray bytes = "WORDROP\r\nBench\r\nWordrop Team\r\n1.0\r\n2026\r\nword\r\nSynthetic\r\n1000000\r\n\r\n\r\n";
-        for (const QString& word : words)
-            bytes += encodeAnsi(word) + "\r\n";
-        const QString file = dir.filePath("million.txt");
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(file));
-        return file;
-    }();
-    return path;
-}
-
 // Only the bytes: the file read through in large chunks, nothing done with them.
 double secondsToReadBytes(const QString& path)
 {
@@ -54,7 +34,7 @@ double secondsToLoad(const QString& path, Game& game)
 // against the time to read its bytes alone. Time is the loading.
 void ReadMillionLineCategory_IntoAddWord(benchmark::State& state)
 {
-    const QString& path = millionLineFile();
+    const QString& path = millionLineCategory();
     const double megabytes = static_cast<double>(QFile(path).size()) / 1e6;
     double loadSeconds = 0, bytesSeconds = 0;
     Game game;

@@ -1,6 +1,10 @@
 #include "synthetic_words.h"
 
+#include "common/ansi_text.h"
+
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 QStringList syntheticWords(qsizetype count, double longShare, quint32 seed)
 {
@@ -16,4 +20,21 @@ QStringList syntheticWords(qsizetype count, double longShare, quint32 seed)
         words.append(word);
     }
     return words;
+}
+
+const QString& millionLineCategory()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QStringList words = syntheticWords(1'000'000);
+        QByteArray bytes = "WORDROP\r\nBench\r\nWordrop Team\r\n1.0\r\n2026\r\nword\r\nSynthetic\r\n1000000\r\n\r\n\r\n";
+        for (const QString& word : words)
+            bytes += encodeAnsi(word) + "\r\n";
+        const QString file = dir.filePath("million.txt");
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }();
+    return path;
 }

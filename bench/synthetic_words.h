@@ -5,3 +5,7 @@
 // to 15 letters, around 8 on average, much as in a dictionary; a share of
 // `longShare` (0 to 1) of them has 10 letters or more.
 QStringList syntheticWords(qsizetype count, double longShare = 0.3, quint32 seed = 1);
+
+// A category file of a million synthetic word lines, CR LF ended, declaring
+// 1000000 words; written once per run, in a temporary folder.
+const QString& millionLineCategory();

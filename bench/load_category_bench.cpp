@@ -1,0 +1,95 @@
+#include "synthetic_words.h"
+#include "thread_clock.h"
+
+#include "categories/category_file.h"
+#include "categories/frm_load.h"
+#include "shell/wordrop.h"
+#include "ui/application.h"
+#include "ui/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int Words = 1'000'000;
+
+// The game's application object, off screen unless a platform is asked for.
+// It is made when this benchmark first runs, not for the whole program, so
+// the benchmarks without windows run as they always have. It lives until the
+// program ends.
+void startApplication()
+{
+    static int argc = 1;
+    static char name[] = "wordrop_bench";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new Application(argc, argv);
+}
+
+// A program folder with the million-word category and the game's Media, made once.
+QString programFolder()
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        QDir root(dir.path());
+        root.mkdir(QStringLiteral("Categories"));
+        root.mkdir(QStringLiteral("Media"));
+        const QDir media(QStringLiteral(WORDROP_SOURCE_DIR "/Media"));
+        for (const QString& name : media.entryList(QDir::Files))
+            QFile::copy(media.filePath(name), root.filePath(QStringLiteral("Media/") + name));
+        return QFile::copy(millionLineCategory(), root.filePath(QStringLiteral("Categories/million.txt")));
+    }();
+    if (!made)
+        qFatal("cannot make the program folder");
+    return dir.path();
+}
+
+// The loading window, shown, reading a 1,000,000-word category through
+// LoadCategory as the New command has it do: one word bar update and one pass
+// of event processing per word, the clip playing. Time is the loading. In the
+// same iteration the two parts run on their own: a million passes of event
+// processing with the window shown, and the file read into AddWord without a
+// window; their shares of the loading time are the counters.
+void LoadCategory_Million_WindowShown(benchmark::State& state)
+{
+    startApplication();
+    const QString folder = programFolder();
+    const QString file = folder + QStringLiteral("/Categories/million.txt");
+    double loadSeconds = 0, eventSeconds = 0, readAddSeconds = 0;
+    for (auto _ : state) {
+        Wordrop app(folder);
+        frmLoad& window = app.loading();
+        window.listCategory()->addItem(QStringLiteral("million.txt"));
+        window.Show();
+        DoEvents();
+
+        double start = threadSeconds();
+        window.LoadCategory();
+        const double seconds = threadSeconds() - start;
+        state.SetIterationTime(seconds);
+        loadSeconds += seconds;
+
+        start = threadSeconds();
+        for (int i = 0; i < Words; ++i)
+            DoEvents();
+        eventSeconds += threadSeconds() - start;
+
+        start = threadSeconds();
+        app.game.InitPlayList();
+        ReadCategoryWords(file, [](qint32) {}, [&](QStringView line) { app.game.AddWord(line); });
+        readAddSeconds += threadSeconds() - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["words_per_s"] = Words * iterations / loadSeconds;
+    state.counters["events_share"] = eventSeconds / loadSeconds;
+    state.counters["read_add_share"] = readAddSeconds / loadSeconds;
+    state.counters["target_s"] = 2;
+}
+BENCHMARK(LoadCategory_Million_WindowShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
