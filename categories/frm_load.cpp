@@ -94,7 +94,7 @@ void frmLoad::LoadCategory()
         const QString name = listCategory_->item(i)->text();
         labelCategory->SetCaption(QStringLiteral("Reading category %1 of %2").arg(i + 1).arg(n));
         labelWord->SetCaption(QStringLiteral("Reading category file ") + name);
-        // Full during the last file.
+        // Exactly 100 during the last file.
         progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
         readCategory(folder + name);
     }

@@ -66,7 +66,6 @@ QWidget* frmNew::build()
     labelStats = new Label(frameCategory);
     labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
     labelStats->setAlignment(Qt::AlignCenter);
-    labelStats->setFrameShape(QFrame::Box);
     labelStats->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #000000;"
                                              " border: 1px solid #808080;"));
     labelStats->SetCaption(NoSelection);

@@ -33,12 +33,14 @@ void writeFixtures(GameFolder& folder)
     folder.addFile(QStringLiteral("cars.txt"), wrong);
 }
 
-// Starts the program: the splash shows while the main window stays hidden,
-// until the splash hands over to it.
+// Starts the program: the borderless 400 by 300 splash shows while the main
+// window stays hidden, until the splash hands over to it.
 bool startAndWaitForTheMainWindow(Wordrop& app)
 {
     app.Start();
-    if (!app.splash().Visible() || app.hangman().Visible())
+    QWidget* splash = app.splash().Window();
+    if (!splash->isVisible() || splash->size() != QSize(400, 300)
+        || !splash->windowFlags().testFlag(Qt::FramelessWindowHint) || app.hangman().Visible())
         return false;
     return QTest::qWaitFor([&] { return app.hangman().Visible(); }, 5000) && !app.splash().IsLoaded();
 }
