@@ -176,9 +176,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         // goes to the focused control, or to the window when nothing has focus.
         auto* target = qobject_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
-        if (target && target->window() == window_ && (target == focus || (!focus && target == window_))) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            for (const QChar c : text)
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Alt combinations are menu mnemonics, not typed characters.
+        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        if (typed && target && target->window() == window_ && (target == focus || (!focus && target == window_))) {
+            for (const QChar c : key->text())
                 Form_KeyPress(c.unicode());
         }
     }

@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
 # Letters typed under a real X display reach the game through key preview,
 # whether a letter button, the Next button or the word display has the focus.
-#   xvfb_key_preview.sh path/to/main_window_show
+# Runs on the private X server of with_xvfb.sh:
+#   with_xvfb.sh bash xvfb_key_preview.sh path/to/main_window_show
 set -euo pipefail
 show=$1
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and tells us which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
+trap 'rm -rf "$work"' EXIT
 
 status=0
 for focus in letter next display; do

@@ -181,7 +181,7 @@ private slots:
 
     // With key preview on (here switched on by Form_Load), every character
     // typed reaches Form_KeyPress once, before the focused control, which
-    // still receives it.
+    // still receives it. Alt combinations are mnemonics, not characters.
     void keyPreviewSeesEveryCharacterBeforeTheFocusedControl()
     {
         FormSet forms;
@@ -194,6 +194,8 @@ private slots:
         QTest::keyClick(form.textProbe, Qt::Key_Return);
         QCOMPARE(form.keys, QStringLiteral("Ab1\r"));
         QCOMPARE(form.textProbe->toPlainText(), QStringLiteral("Ab1\n"));
+        QTest::keyClick(form.textProbe, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(form.keys, QStringLiteral("Ab1\r"));
     }
 
     // Geometry is read and set in twips, 15 to a pixel.
