@@ -1,6 +1,7 @@
 #include "synthetic_words.h"
 #include "thread_clock.h"
 
+#include "common/ansi_text.h"
 #include "engine/game.h"
 #include "tests/engine/plain_game.h"
 
@@ -80,10 +81,11 @@ void Draws10k(benchmark::State& state)
     const QStringList words = syntheticWords(TenThousand);
     const QString list = words.join(u'\r') + u'\r';
     const auto draws = [](auto& store, auto draw, auto left) {
-        QRandomGenerator random(1);
+        RandomNumbers random;  // the game's source of numbers
+        random.seed(1);
         const double start = threadSeconds();
         while (left(store))
-            benchmark::DoNotOptimize(draw(store, random.generateDouble()));
+            benchmark::DoNotOptimize(draw(store, random.next()));
         return threadSeconds() - start;
     };
     engineAgainst(
@@ -91,7 +93,7 @@ void Draws10k(benchmark::State& state)
         [&] {
             WordPool pool;
             for (const QString& word : words)
-                pool.append(word);
+                pool.append(encodeAnsi(word));
             return draws(pool, [](WordPool& p, double r) { return p.draw(r); },
                          [](const WordPool& p) { return p.length() > 0; });
         },
@@ -154,7 +156,7 @@ qint64 heapInUse()
 }
 
 // Heap taken by a 1,000,000-word play list, beyond its text as one string
-// (two bytes a character, carriage returns included).
+// of single-byte characters, carriage returns included.
 void PlayListMemory1M(benchmark::State& state)
 {
     const QStringList words = syntheticWords(OneMillion);
@@ -162,7 +164,7 @@ void PlayListMemory1M(benchmark::State& state)
         const qint64 before = heapInUse();
         Game game = filled<Game>(words);
         const qint64 heap = heapInUse() - before;
-        const qint64 text = game.PlayList().size() * qint64(sizeof(QChar));
+        const qint64 text = game.PlayList().size();
         state.counters["words"] = static_cast<double>(words.size());
         state.counters["text_MB"] = static_cast<double>(text) / 1e6;
         state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;

@@ -1,7 +1,5 @@
 #include "ansi_text.h"
 
-#include <array>
-
 namespace {
 // Bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the
 // control character of the same number so that they survive a round trip.
@@ -12,7 +10,7 @@ constexpr std::array<char16_t, 32> high = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c)
+constexpr char encodeOne(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -44,12 +42,16 @@ QString decodeAnsi(QByteArrayView bytes)
     return text;
 }
 
+void encodeAnsi(QStringView text, char* out)
+{
+    for (const QChar c : text)
+        *out++ = encodeOne(c.unicode());
+}
+
 QByteArray encodeAnsi(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text)
-        *out++ = encodeOne(c.unicode());
+    encodeAnsi(text, bytes.data());
     return bytes;
 }
 
@@ -61,3 +63,10 @@ QString ansiUpper(QStringView text)
         *out++ = ansiUpper(c);
     return result;
 }
+
+constexpr std::array<char, 256> ansiUpperByte = [] {
+    std::array<char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = encodeOne(ansiUpper(QChar(unicodeOf[b])).unicode());
+    return table;
+}();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <array>
 
 // Category files and the wire carry single-byte Windows-1252 text: one byte is
 // one character, both ways, whatever the user's locale.
@@ -8,11 +9,13 @@ QString decodeAnsi(QByteArrayView bytes);
 // The same into out, which has room for bytes.size() characters.
 void decodeAnsi(QByteArrayView bytes, QChar* out);
 QByteArray encodeAnsi(QStringView text);
+// The same into out, which has room for text.size() bytes.
+void encodeAnsi(QStringView text, char* out);
 
 // Upper-casing as the single-byte code page does it: one character to one
 // character, so a text never changes length (ß stays ß, é becomes É).
 // Inline, as loading a dictionary upper-cases every character of it.
-inline QChar ansiUpper(QChar c)
+constexpr QChar ansiUpper(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z')
@@ -28,3 +31,10 @@ inline QChar ansiUpper(QChar c)
     }
 }
 QString ansiUpper(QStringView text);
+
+// The same on a Windows-1252 byte, by table.
+extern const std::array<char, 256> ansiUpperByte;
+inline char ansiUpper(char byte)
+{
+    return ansiUpperByte[static_cast<unsigned char>(byte)];
+}

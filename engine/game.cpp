@@ -9,6 +9,7 @@
 namespace {
 constexpr qsizetype MaxLine = 127;
 bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 }
 
 void Game::InitPlayList()
@@ -17,25 +18,36 @@ void Game::InitPlayList()
     playList_.clear();
 }
 
+// The play list holds single-byte text, as the words come from category
+// files and the wire; a character the code page lacks becomes '?'.
 void Game::AddWord(QStringView text)
 {
     if (text.isEmpty() || text.size() > MaxLine)
         return;
-    // Upper-casing neither makes nor removes a space, so the blanks can go first.
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
-    if (first == last)
-        return;
-    char16_t word[MaxLine];  // left uninitialised: QChar would zero it first
-    std::transform(text.begin() + first, text.begin() + last, word,
-                   [](QChar c) { return ansiUpper(c).unicode(); });
-    playList_.append(QStringView(word, last - first));
+    char bytes[MaxLine];
+    encodeAnsi(text, bytes);
+    AddWord(QByteArrayView(bytes, text.size()));
 }
 
-QStringView Game::DrawWord()
+void Game::AddWord(QByteArrayView ansiText)
 {
-    return playList_.length() == 0 ? QStringView() : playList_.draw(random());
+    if (ansiText.isEmpty() || ansiText.size() > MaxLine)
+        return;
+    // Upper-casing neither makes nor removes a space, so the blanks can go first.
+    qsizetype first = 0, last = ansiText.size();
+    while (first < last && ansiText[first] == ' ') ++first;
+    while (last > first && ansiText[last - 1] == ' ') --last;
+    if (first == last)
+        return;
+    char word[MaxLine];
+    std::transform(ansiText.begin() + first, ansiText.begin() + last, word,
+                   [](char c) { return ansiUpper(c); });
+    playList_.append(QByteArrayView(word, last - first));
+}
+
+QByteArrayView Game::DrawWord()
+{
+    return playList_.length() == 0 ? QByteArrayView() : playList_.draw(random());
 }
 
 // Every non-letter is shown from the start and not counted as hidden.
@@ -56,18 +68,18 @@ bool Game::NextWord(qint16 minLength)
 {
     // Too short a word, or one without a letter to offer as the hint, is
     // dropped for good, like any drawn word.
-    QStringView drawn;
+    QByteArrayView drawn;
     do {
         drawn = DrawWord();
         if (drawn.isEmpty()) {
             CurrentWord.clear();
             return false;
         }
-    } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), isLetter));
+    } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), [](char c) { return isLetter(c); }));
     // The strings keep their buffers from word to word (resize and fill
     // reuse them): a dictionary-sized game plays millions of words.
     CurrentWord.resize(drawn.size());
-    std::copy(drawn.begin(), drawn.end(), CurrentWord.data());
+    decodeAnsi(drawn, CurrentWord.data());
     WordsDrawn = checkedAdd<qint32>(WordsDrawn, 1);
     CharsLeft = checkedNarrow<qint16>(CurrentWord.size());
     MaskWord();

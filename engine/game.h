@@ -1,7 +1,8 @@
 #pragma once
+#include "random_numbers.h"
 #include "word_pool.h"
 
-#include <QRandomGenerator>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -13,6 +14,8 @@ class Game {
 public:
     void InitPlayList();
     void AddWord(QStringView text);
+    // The same for a line of Windows-1252 bytes, as category files hold them.
+    void AddWord(QByteArrayView ansiText);
     bool NextWord(qint16 minLength);
     bool GuessLetter(QChar letter);
 
@@ -33,9 +36,9 @@ public:
     void SetRandomSource(std::function<double()> source) { source_ = std::move(source); }
 
 private:
-    QStringView DrawWord();
+    QByteArrayView DrawWord();
     void MaskWord();
-    double random() { return source_ ? source_() : random_.generateDouble(); }
+    double random() { return source_ ? source_() : random_.next(); }
 
     WordPool playList_;
     QString CurrentWord;
@@ -44,6 +47,6 @@ private:
     qint16 CharsLeft = 0;
     qint16 WrongGuesses = 0;
     qint32 WordsDrawn = 0;
-    QRandomGenerator random_;
+    RandomNumbers random_;
     std::function<double()> source_;
 };

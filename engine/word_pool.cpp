@@ -1,9 +1,38 @@
 #include "word_pool.h"
 
-#include <bit>
+#include "common/ansi_text.h"
+
+#include <limits>
 
 namespace {
-qsizetype lowBit(qsizetype i) { return i & -i; }
+constexpr qint64 MaxCharacters = std::numeric_limits<qint32>::max();
+// Over all the totals without a branch, which the compiler
+// turns into a few vector operations; which child it is cannot be predicted
+// anyway.
+template <std::size_t Fan>
+int countNotPast(const std::array<qint32, Fan>& totals, qint32 position)
+{
+    int count = 0;
+    for (std::size_t k = 0; k < Fan; ++k)
+        count += totals[k] <= position;
+    return count;
+}
+
+// Takes weight off the totals from child on: the mask for k >= child is a
+// window into Fan zeros followed by Fan ones.
+template <std::size_t Fan>
+void subtractFrom(std::array<qint32, Fan>& totals, int child, qint32 weight)
+{
+    static constexpr auto masks = [] {
+        std::array<qint32, 2 * Fan> m{};
+        for (std::size_t k = Fan; k < 2 * Fan; ++k)
+            m[k] = -1;
+        return m;
+    }();
+    const qint32* mask = masks.data() + Fan - child;
+    for (std::size_t k = 0; k < Fan; ++k)
+        totals[k] -= weight & mask[k];
+}
 }
 
 void WordPool::clear()
@@ -11,70 +40,70 @@ void WordPool::clear()
     *this = WordPool();
 }
 
-void WordPool::append(QStringView word)
+bool WordPool::append(QByteArrayView word)
 {
-    Q_ASSERT(word.size() >= 1 && word.size() < Drawn);
-    if (static_cast<qsizetype>(words_.size()) % BlockSize == 0)
-        addBlock();
-    text_.append(word);
-    words_.push_back(static_cast<quint8>(word.size()));
-    // The last block's node is the only one that covers it.
-    tree_[blocks()] += word.size() + 1;
-    length_ += word.size() + 1;
+    Q_ASSERT(word.size() >= 1 && word.size() < 128);
+    const auto w = static_cast<qint32>(word.size() + 1);
+    const auto n = static_cast<qsizetype>(start_.size());
+    if (static_cast<qint64>(text_.size()) + n + w > MaxCharacters)
+        return false;
+    // A new root over the old one when the tree is full.
+    while (levels_.empty() || n >> (FanBits * levels_.size()) != 0) {
+        Totals root;
+        root.fill(static_cast<qint32>(length_));
+        levels_.push_back({root});
+    }
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        std::vector<Totals>& nodes = levels_[level];
+        const qsizetype node = n >> (FanBits * (level + 1));
+        if (node == static_cast<qsizetype>(nodes.size()))
+            nodes.push_back({});
+        const qsizetype child = (n >> (FanBits * level)) & (Fan - 1);
+        for (qsizetype k = child; k < Fan; ++k)
+            nodes[node][k] += w;
+    }
+    start_.push_back(static_cast<quint32>(text_.size()));
+    text_.insert(text_.end(), word.begin(), word.end());
+    length_ += w;
+    return true;
 }
 
-void WordPool::addBlock()
+qint32 WordPool::weightOf(qsizetype word) const
 {
-    blockStart_.push_back(text_.size());
-    const qsizetype i = blocks();
-    if (i == static_cast<qsizetype>(tree_.size()))
-        tree_.resize(2 * tree_.size(), Beyond);
-    // The new node covers (i - lowBit(i), i]: the nodes that already sum up
-    // the rest of that range, as its own block is still empty.
-    qint64 node = 0;
-    for (qsizetype k = i - 1; k > i - lowBit(i); k -= lowBit(k))
-        node += tree_[k];
-    tree_[i] = node;
+    const Totals& leaf = levels_[0][word >> FanBits];
+    const qsizetype i = word & (Fan - 1);
+    return leaf[i] - (i > 0 ? leaf[i - 1] : 0);
 }
 
-QStringView WordPool::draw(double r)
+QByteArrayView WordPool::draw(double r)
 {
-    auto position = static_cast<qint64>(r * static_cast<double>(length_));
-    // Fenwick descent. Which way each step goes is a coin toss the processor
-    // cannot predict, so it is written with masks instead of branches; the
-    // nodes past the last block hold Beyond, so no step goes out of range.
-    qsizetype block = 0;  // blocks wholly before position
-    for (auto step = static_cast<qsizetype>(std::bit_floor(static_cast<size_t>(blocks()))); step > 0; step >>= 1) {
-        const qint64 node = tree_[block + step];
-        const qint64 ahead = -static_cast<qint64>(node <= position);
-        block += step & ahead;
-        position -= node & ahead;
+    auto position = static_cast<qint32>(r * static_cast<double>(length_));
+    // Down from the root: the children wholly before position are those
+    // whose running total does not pass it.
+    qsizetype n = 0;
+    for (std::size_t level = levels_.size(); level-- > 0;) {
+        const Totals& totals = levels_[level][n];
+        const int child = countNotPast(totals, position);
+        position -= child > 0 ? totals[child - 1] : 0;
+        n = (n << FanBits) + child;
     }
-    qsizetype start = blockStart_[block];
-    qsizetype i = block * BlockSize;
-    for (; position >= weightOf(words_[i]); ++i) {
-        position -= weightOf(words_[i]);
-        start += charsOf(words_[i]);
-    }
-    const qint64 w = weightOf(words_[i]);
-    words_[i] |= Drawn;
-    for (qsizetype node = block + 1; node <= blocks(); node += lowBit(node))
-        tree_[node] -= w;
+    const qint32 w = weightOf(n);
+    for (std::size_t level = 0; level < levels_.size(); ++level)
+        subtractFrom(levels_[level][n >> (FanBits * (level + 1))],
+                     static_cast<int>(n >> (FanBits * level)) & (Fan - 1), w);
     length_ -= w;
-    return QStringView(text_).sliced(start, w - 1);
+    return QByteArrayView(text_.data() + start_[n], w - 1);
 }
 
 QString WordPool::toString() const
 {
     QString list;
     list.reserve(length_);
-    qsizetype start = 0;
-    for (const quint8 word : words_) {
-        if (weightOf(word) > 0) {
-            list += QStringView(text_).sliced(start, charsOf(word));
+    for (qsizetype n = 0; n < static_cast<qsizetype>(start_.size()); ++n) {
+        if (const qint32 w = weightOf(n); w > 0) {
+            list += decodeAnsi(QByteArrayView(text_.data() + start_[n], w - 1));
             list += u'\r';
         }
-        start += charsOf(word);
     }
     return list;
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
-#include <limits>
+#include <array>
 #include <vector>
 
 // The words still available in a game, in the order they were added.
@@ -10,17 +10,23 @@
 // return. A draw picks a character position of that string and takes out the
 // word that holds it. Rebuilding the string per draw costs O(length), which a
 // dictionary-sized list cannot afford. Instead the words stay where they were
-// added, side by side in one buffer, each with one byte for its length and a
-// mark once drawn. The words are grouped in blocks of a fixed size, and a
-// Fenwick tree over the blocks' weights (length + 1 of every word left, for
-// the carriage return) finds the block that holds a position and takes a word
-// out in O(log n); a short scan of the block finds the word. The words left
-// keep their order, and the whole costs little more than the text.
+// added, side by side in one buffer of Windows-1252 bytes (a cleaned word is
+// single-byte text), under a tree of fan-out 32: a leaf holds the running
+// total of the weights (length + 1, for the carriage return; 0 once drawn) of
+// its 32 words, a node above the running total of its 32 children's. A draw
+// goes down the tree counting, at each level, the totals that do not pass
+// the position: 32 compares the compiler turns into a few vector operations.
+// So one draw costs O(log n) with three or four such steps for any list a
+// game meets, the words left keep their order, and memory stays near the
+// text: about 8 bytes a word on top of it.
 class WordPool {
 public:
     void clear();
-    // Appends a word of 1 to 127 characters without a carriage return.
-    void append(QStringView word);
+    // Appends a word of 1 to 127 characters without a carriage return. The
+    // words ever added, carriage returns included, are held below 2^31
+    // characters, as the list as one string could never be longer; a word
+    // past that is not added and false returned.
+    bool append(QByteArrayView word);
     // Length of the string form: the characters of every word left plus one
     // carriage return each.
     qint64 length() const { return length_; }
@@ -28,24 +34,20 @@ public:
     // (0 <= r < 1), carriage returns included, so every position is equally
     // likely. The list must not be empty. The view stays valid until the
     // next append() or clear().
-    QStringView draw(double r);
+    QByteArrayView draw(double r);
     // The string form, built on demand.
     QString toString() const;
 
 private:
-    static constexpr qsizetype BlockSize = 32;
-    static constexpr quint8 Drawn = 0x80;
-    static constexpr qint64 Beyond = std::numeric_limits<qint64>::max();
-    static qsizetype charsOf(quint8 word) { return word & ~Drawn; }
-    static qint64 weightOf(quint8 word) { return word & Drawn ? 0 : charsOf(word) + 1; }
-    qsizetype blocks() const { return static_cast<qsizetype>(blockStart_.size()); }
-    void addBlock();
+    static constexpr int FanBits = 5;
+    static constexpr int Fan = 1 << FanBits;
+    // Running totals of a node's children; a child not yet there holds the
+    // node's total, so that it never counts as before a position.
+    using Totals = std::array<qint32, Fan>;
+    qint32 weightOf(qsizetype word) const;
 
-    QString text_;                       // every word ever added, back to back
-    std::vector<quint8> words_;          // length of each word, Drawn once drawn
-    std::vector<qsizetype> blockStart_;  // where each block's first word starts in text_
-    // Fenwick tree, 1-based, over the block weights; its size is a power of
-    // two, the nodes past the last block hold Beyond.
-    std::vector<qint64> tree_{0, Beyond};
+    std::vector<char> text_;          // every word ever added, back to back
+    std::vector<quint32> start_;      // where each word starts in text_
+    std::vector<std::vector<Totals>> levels_;  // leaves first; the last holds the root alone
     qint64 length_ = 0;
 };
