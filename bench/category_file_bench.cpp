@@ -26,7 +26,7 @@ double secondsToLoad(const QString& path, Game& game)
 {
     const double start = threadSeconds();
     game.InitPlayList();
-    ReadCategoryWords(path, [](qint32) {}, [&](QStringView line) { game.AddWord(line); });
+    ReadCategoryWords(path, [](qint32) {}, [&](QByteArrayView line) { game.AddWord(line); });
     return threadSeconds() - start;
 }
 

@@ -82,7 +82,7 @@ void LoadCategory_Million_WindowShown(benchmark::State& state)
 
         start = threadSeconds();
         app.game.InitPlayList();
-        ReadCategoryWords(file, [](qint32) {}, [&](QStringView line) { app.game.AddWord(line); });
+        ReadCategoryWords(file, [](qint32) {}, [&](QByteArrayView line) { app.game.AddWord(line); });
         readAddSeconds += threadSeconds() - start;
     }
     const double iterations = static_cast<double>(state.iterations());

@@ -9,19 +9,27 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 constexpr int HeaderLines = 10;
 constexpr int CountLine = 8;
+// A header is read in small pieces, and a header line longer than this makes
+// the file not a category file: anything dropped into the folder is checked,
+// and a large file without a carriage return must not be read whole.
+constexpr qsizetype HeaderChunk = 4096;
+constexpr qsizetype MaxHeaderLine = 64 * 1024;
+constexpr qsizetype WordChunk = 256 * 1024;
 
 // Reads a file line by line with the end-of-file test before each read, as
-// the format wants it. Bytes are read in large chunks and decoded a chunk at
-// a time into a parallel buffer (one byte is one character), so a line is a
-// view into that buffer, found by searching the bytes for carriage returns.
+// the format wants it. Bytes are read in chunks; a line is a view into them,
+// found by searching for carriage returns.
 class LineReader {
 public:
-    explicit LineReader(QFile& file) : file_(file) {}
+    LineReader(QFile& file, qsizetype chunk) : file_(file), chunk_(chunk) {}
+
+    void readInChunksOf(qsizetype chunk) { chunk_ = chunk; }
 
     bool atEnd()
     {
@@ -30,17 +38,20 @@ public:
         return pos_ == end_;
     }
 
-    // The next line without its terminator; valid until the next call.
-    QStringView next()
+    // The next line without its terminator; valid until the next call. A
+    // line longer than limit is not read to its end: nothing is returned.
+    std::optional<QByteArrayView> next(qsizetype limit = std::numeric_limits<qsizetype>::max())
     {
         for (;;) {
             const char* bytes = bytes_.data();
             const auto* cr = static_cast<const char*>(std::memchr(bytes + scanned_, '\r', end_ - scanned_));
             const qsizetype lineEnd = cr ? cr - bytes : end_;
+            if (lineEnd - pos_ > limit)
+                return std::nullopt;
             // A carriage return at the very end of what is read may still be
             // followed by a line feed that belongs to it.
             if ((cr && lineEnd + 1 < end_) || fileEnded_) {
-                const QStringView line(text_.data() + pos_, lineEnd - pos_);
+                const QByteArrayView line(bytes + pos_, lineEnd - pos_);
                 pos_ = cr ? lineEnd + 1 : end_;
                 if (pos_ < end_ && bytes[pos_] == '\n')
                     ++pos_;
@@ -56,31 +67,26 @@ private:
     // Keeps what is not yet handed over and reads the next chunk after it.
     void refill()
     {
-        static constexpr qsizetype Chunk = 1 << 18;
         std::memmove(bytes_.data(), bytes_.data() + pos_, end_ - pos_);
-        std::memmove(text_.data(), text_.data() + pos_, (end_ - pos_) * sizeof(QChar));
         end_ -= pos_;
         scanned_ -= pos_;
         pos_ = 0;
-        if (static_cast<qsizetype>(bytes_.size()) < end_ + Chunk) {
-            bytes_.resize(end_ + Chunk);
-            text_.resize(end_ + Chunk);
-        }
-        const qint64 got = file_.read(bytes_.data() + end_, Chunk);
+        if (static_cast<qsizetype>(bytes_.size()) < end_ + chunk_)
+            bytes_.resize(end_ + chunk_);
+        const qint64 got = file_.read(bytes_.data() + end_, chunk_);
         if (got <= 0) {
             fileEnded_ = true;  // a read error ends the file like its end
             return;
         }
-        decodeAnsi(QByteArrayView(bytes_.data() + end_, got), text_.data() + end_);
         end_ += got;
     }
 
     QFile& file_;
+    qsizetype chunk_;
     std::vector<char> bytes_;
-    std::vector<QChar> text_;  // bytes_ decoded, position for position
-    qsizetype pos_ = 0;        // start of the next line
-    qsizetype scanned_ = 0;    // no carriage return between pos_ and this
-    qsizetype end_ = 0;        // end of what is read
+    qsizetype pos_ = 0;      // start of the next line
+    qsizetype scanned_ = 0;  // no carriage return between pos_ and this
+    qsizetype end_ = 0;      // end of what is read
     bool fileEnded_ = false;
 };
 
@@ -90,12 +96,16 @@ bool openCategory(QFile& file)
     return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-// Lines 1 to 10, as many as the file has.
-QStringList readHeader(LineReader& lines)
+// Lines 1 to 10, as many as the file has; nothing when a line is too long.
+std::optional<QStringList> readHeader(LineReader& lines)
 {
     QStringList header;
-    while (header.size() < HeaderLines && !lines.atEnd())
-        header.append(lines.next().toString());
+    while (header.size() < HeaderLines && !lines.atEnd()) {
+        const std::optional<QByteArrayView> line = lines.next(MaxHeaderLine);
+        if (!line)
+            return std::nullopt;
+        header.append(decodeAnsi(*line));
+    }
     return header;
 }
 }
@@ -105,10 +115,10 @@ bool IsCategoryFile(const QString& path)
     QFile file(path);
     if (!openCategory(file))
         return false;
-    LineReader lines(file);
-    const QStringList header = readHeader(lines);
-    return header.size() == HeaderLines && header[0] == u"WORDROP"
-           && leadingNumber(header[CountLine - 1]) != 0;
+    LineReader lines(file, HeaderChunk);
+    const std::optional<QStringList> header = readHeader(lines);
+    return header && header->size() == HeaderLines && header->at(0) == u"WORDROP"
+           && leadingNumber(header->at(CountLine - 1)) != 0;
 }
 
 CategoryInfo ReadCategoryHeader(const QString& path)
@@ -116,8 +126,8 @@ CategoryInfo ReadCategoryHeader(const QString& path)
     QFile file(path);
     if (!openCategory(file))
         return {};
-    LineReader lines(file);
-    QStringList header = readHeader(lines);
+    LineReader lines(file, HeaderChunk);
+    QStringList header = readHeader(lines).value_or(QStringList());
     header.resize(HeaderLines);
     return {header[1], header[2], header[3], header[4], header[5], header[6], header[7]};
 }
@@ -133,15 +143,18 @@ qint32 DeclaredWordCount(QStringView countLine)
 
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QStringView line)>& onLine)
+                       const std::function<void(QByteArrayView line)>& onLine)
 {
     QFile file(path);
     if (!openCategory(file))
         return;
-    LineReader lines(file);
-    QStringList header = readHeader(lines);
-    header.resize(HeaderLines);
-    onCount(DeclaredWordCount(header[CountLine - 1]));
+    LineReader lines(file, HeaderChunk);
+    std::optional<QStringList> header = readHeader(lines);
+    if (!header)
+        return;
+    header->resize(HeaderLines);
+    onCount(DeclaredWordCount(header->at(CountLine - 1)));
+    lines.readInChunksOf(WordChunk);
     while (!lines.atEnd())
-        onLine(lines.next());
+        onLine(*lines.next());
 }

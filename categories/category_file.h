@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -27,7 +28,8 @@ struct CategoryInfo {
 bool IsCategoryFile(const QString& path);
 
 // Lines 2 to 8. Here and in ReadCategoryWords a header line that the file
-// lacks reads as empty.
+// lacks reads as empty. A header line of more than 64 KiB makes the file not
+// a category file: its header reads as empty and it hands over no words.
 CategoryInfo ReadCategoryHeader(const QString& path);
 
 // The number of words a header's count line declares: its leading-number
@@ -35,8 +37,9 @@ CategoryInfo ReadCategoryHeader(const QString& path);
 qint32 DeclaredWordCount(QStringView countLine);
 
 // Hands over the declared word count, then every line after the header, in
-// file order, whatever the count says. A line is only valid during its call.
-// A file that cannot be opened, or is not a regular file, hands over nothing.
+// file order, whatever the count says, as the file's Windows-1252 bytes. A
+// line is only valid during its call. A file that cannot be opened, or is not
+// a regular file, hands over nothing.
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QStringView line)>& onLine);
+                       const std::function<void(QByteArrayView line)>& onLine);

@@ -107,7 +107,7 @@ void frmLoad::readCategory(const QString& path)
     qint32 k = 0;
     // A file gone or unreadable since the dialog listed it adds nothing.
     ReadCategoryWords(path, [&](qint32 count) { declared = count; },
-                      [&](QStringView line) {
+                      [&](QByteArrayView line) {
                           app.game.AddWord(line);
                           k = checkedAdd<qint32>(k, 1);
                           progbarWord->SetValue(wordBarValue(k, declared));

@@ -26,7 +26,7 @@ Words readWords(const QString& path)
     Words words;
     ReadCategoryWords(
         path, [&](qint32 declared) { words.counts.append(declared); },
-        [&](QStringView line) { words.lines.append(line.toString()); });
+        [&](QByteArrayView line) { words.lines.append(decodeAnsi(line)); });
     return words;
 }
 }
@@ -120,6 +120,33 @@ private slots:
         QCOMPARE(info.WordCount, " 12 words");
     }
 
+    // A header line may be long, but past 64 KiB the file is not a category
+    // file, so that a large file without carriage returns (anything dropped
+    // into the folder) is never read whole: its header reads as empty and it
+    // hands over no words.
+    void anOverlongHeaderLineMakesNoCategory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        const QByteArray title = "WORDROP\r\n" + QByteArray(64 * 1024, 'x');
+        const QByteArray rest = header().sliced(header().indexOf("\r\nAuthor"));
+        QTest::newRow("64 KiB title") << title + rest << true;
+        QTest::newRow("title one byte longer") << title + 'x' + rest << false;
+        QByteArray binary(4 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < binary.size(); ++i)
+            binary[i] = static_cast<char>(i % 251 == 13 ? 0 : i % 251);
+        QTest::newRow("4 MB without a carriage return") << "WORDROP" + binary << false;
+    }
+    void anOverlongHeaderLineMakesNoCategory()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        const QString path = write(bytes);
+        QCOMPARE(IsCategoryFile(path), valid);
+        QCOMPARE(ReadCategoryHeader(path).Author.isEmpty(), !valid);
+        QCOMPARE(readWords(path).counts.size(), valid ? 1 : 0);
+    }
+
     // Every line after the header is handed over as read, in order, however
     // many the header declares; the end-of-file test before each read means
     // a final terminator makes no extra line.
@@ -203,7 +230,7 @@ private slots:
         Game game;
         game.InitPlayList();
         ReadCategoryWords(write(header() + "  new york  \r\n\r\ncaf\xe9\r\n"), [](qint32) {},
-                          [&](QStringView line) { game.AddWord(line); });
+                          [&](QByteArrayView line) { game.AddWord(line); });
         QCOMPARE(game.PlayList(), "NEW YORK\rCAFÉ\r");
     }
 
