@@ -71,7 +71,7 @@ private:
         end_ -= pos_;
         scanned_ -= pos_;
         pos_ = 0;
-        if (static_cast<qsizetype>(bytes_.size()) < end_ + chunk_)
+        if (bytes_.size() < end_ + chunk_)
             bytes_.resize(end_ + chunk_);
         const qint64 got = file_.read(bytes_.data() + end_, chunk_);
         if (got <= 0) {
@@ -83,7 +83,7 @@ private:
 
     QFile& file_;
     qsizetype chunk_;
-    std::vector<char> bytes_;
+    QByteArray bytes_;
     qsizetype pos_ = 0;      // start of the next line
     qsizetype scanned_ = 0;  // no carriage return between pos_ and this
     qsizetype end_ = 0;      // end of what is read

@@ -2,36 +2,39 @@
 
 #include "common/ansi_text.h"
 
-#include <limits>
+#include <bit>
+#include <cstring>
 
 namespace {
-constexpr qint64 MaxCharacters = std::numeric_limits<qint32>::max();
-// Over all the totals without a branch, which the compiler
-// turns into a few vector operations; which child it is cannot be predicted
-// anyway.
-template <std::size_t Fan>
-int countNotPast(const std::array<qint32, Fan>& totals, qint32 position)
+qsizetype lowBit(qsizetype i) { return i & -i; }
+
+// The words wholly before position: those whose running total does not pass
+// it. Counted over the whole block without a branch, which the compiler
+// turns into a few vector operations.
+template <std::size_t N>
+int countNotPast(const std::array<quint16, N>& through, quint16 position)
 {
     int count = 0;
-    for (std::size_t k = 0; k < Fan; ++k)
-        count += totals[k] <= position;
+    for (std::size_t k = 0; k < N; ++k)
+        count += through[k] <= position;
     return count;
 }
 
-// Takes weight off the totals from child on: the mask for k >= child is a
-// window into Fan zeros followed by Fan ones.
-template <std::size_t Fan>
-void subtractFrom(std::array<qint32, Fan>& totals, int child, qint32 weight)
+// Takes weight off the totals from word i on. The mask for k >= i is a
+// window into N zeros followed by N ones, so this too is a few vector
+// operations.
+template <std::size_t N>
+void subtractFrom(std::array<quint16, N>& through, int i, quint16 weight)
 {
     static constexpr auto masks = [] {
-        std::array<qint32, 2 * Fan> m{};
-        for (std::size_t k = Fan; k < 2 * Fan; ++k)
-            m[k] = -1;
+        std::array<quint16, 2 * N> m{};
+        for (std::size_t k = N; k < 2 * N; ++k)
+            m[k] = 0xFFFF;
         return m;
     }();
-    const qint32* mask = masks.data() + Fan - child;
-    for (std::size_t k = 0; k < Fan; ++k)
-        totals[k] -= weight & mask[k];
+    const quint16* mask = masks.data() + N - i;
+    for (std::size_t k = 0; k < N; ++k)
+        through[k] -= weight & mask[k];
 }
 }
 
@@ -40,69 +43,75 @@ void WordPool::clear()
     *this = WordPool();
 }
 
-bool WordPool::append(QByteArrayView word)
+void WordPool::append(QByteArrayView word)
 {
     Q_ASSERT(word.size() >= 1 && word.size() < 128);
-    const auto w = static_cast<qint32>(word.size() + 1);
-    const auto n = static_cast<qsizetype>(start_.size());
-    if (static_cast<qint64>(text_.size()) + n + w > MaxCharacters)
-        return false;
-    // A new root over the old one when the tree is full.
-    while (levels_.empty() || n >> (FanBits * levels_.size()) != 0) {
-        Totals root;
-        root.fill(static_cast<qint32>(length_));
-        levels_.push_back({root});
-    }
-    for (std::size_t level = 0; level < levels_.size(); ++level) {
-        std::vector<Totals>& nodes = levels_[level];
-        const qsizetype node = n >> (FanBits * (level + 1));
-        if (node == static_cast<qsizetype>(nodes.size()))
-            nodes.push_back({});
-        const qsizetype child = (n >> (FanBits * level)) & (Fan - 1);
-        for (qsizetype k = child; k < Fan; ++k)
-            nodes[node][k] += w;
-    }
-    start_.push_back(static_cast<quint32>(text_.size()));
-    text_.insert(text_.end(), word.begin(), word.end());
+    if (used_ == BlockSize)
+        addBlock();
+    Block& block = blocks_.back();
+    const auto w = static_cast<quint16>(word.size() + 1);
+    block.start[used_] = static_cast<quint16>(text_.size() - block.text);
+    block.through[used_] = static_cast<quint16>((used_ > 0 ? block.through[used_ - 1] : 0) + w);
+    ++used_;
+    const qsizetype end = text_.size();
+    text_.resize(end + word.size());
+    std::memcpy(text_.data() + end, word.data(), word.size());
+    // The last block's node is the only one that covers it.
+    tree_[blocks()] += w;
     length_ += w;
-    return true;
 }
 
-qint32 WordPool::weightOf(qsizetype word) const
+void WordPool::addBlock()
 {
-    const Totals& leaf = levels_[0][word >> FanBits];
-    const qsizetype i = word & (Fan - 1);
-    return leaf[i] - (i > 0 ? leaf[i - 1] : 0);
+    Block block{text_.size()};
+    block.through.fill(Unused);
+    blocks_.push_back(block);
+    used_ = 0;
+    const qsizetype i = blocks();
+    if (i == static_cast<qsizetype>(tree_.size()))
+        tree_.resize(2 * tree_.size(), Beyond);
+    // The new node covers (i - lowBit(i), i]: the nodes that already sum up
+    // the rest of that range, as its own block is still empty.
+    qint64 node = 0;
+    for (qsizetype k = i - 1; k > i - lowBit(i); k -= lowBit(k))
+        node += tree_[k];
+    tree_[i] = node;
 }
 
 QByteArrayView WordPool::draw(double r)
 {
-    auto position = static_cast<qint32>(r * static_cast<double>(length_));
-    // Down from the root: the children wholly before position are those
-    // whose running total does not pass it.
-    qsizetype n = 0;
-    for (std::size_t level = levels_.size(); level-- > 0;) {
-        const Totals& totals = levels_[level][n];
-        const int child = countNotPast(totals, position);
-        position -= child > 0 ? totals[child - 1] : 0;
-        n = (n << FanBits) + child;
+    auto position = static_cast<qint64>(r * static_cast<double>(length_));
+    // Fenwick descent. Which way each step goes is a coin toss the processor
+    // cannot predict, so it is written with masks instead of branches; the
+    // nodes past the last block hold Beyond, so no step goes out of range.
+    qsizetype b = 0;  // blocks wholly before position
+    for (auto step = static_cast<qsizetype>(std::bit_floor(static_cast<size_t>(blocks()))); step > 0; step >>= 1) {
+        const qint64 node = tree_[b + step];
+        const qint64 ahead = -static_cast<qint64>(node <= position);
+        b += step & ahead;
+        position -= node & ahead;
     }
-    const qint32 w = weightOf(n);
-    for (std::size_t level = 0; level < levels_.size(); ++level)
-        subtractFrom(levels_[level][n >> (FanBits * (level + 1))],
-                     static_cast<int>(n >> (FanBits * level)) & (Fan - 1), w);
+    Block& block = blocks_[b];
+    const int i = countNotPast(block.through, static_cast<quint16>(position));
+    const auto w = static_cast<quint16>(block.weight(i));
+    subtractFrom(block.through, i, w);
+    for (qsizetype node = b + 1; node <= blocks(); node += lowBit(node))
+        tree_[node] -= w;
     length_ -= w;
-    return QByteArrayView(text_.data() + start_[n], w - 1);
+    return QByteArrayView(text_.data() + block.text + block.start[i], w - 1);
 }
 
 QString WordPool::toString() const
 {
     QString list;
     list.reserve(length_);
-    for (qsizetype n = 0; n < static_cast<qsizetype>(start_.size()); ++n) {
-        if (const qint32 w = weightOf(n); w > 0) {
-            list += decodeAnsi(QByteArrayView(text_.data() + start_[n], w - 1));
-            list += u'\r';
+    for (const Block& block : blocks_) {
+        const int words = &block == &blocks_.back() ? used_ : BlockSize;
+        for (int i = 0; i < words; ++i) {
+            if (const qint64 w = block.weight(i); w > 0) {
+                list += decodeAnsi(QByteArrayView(text_.data() + block.text + block.start[i], w - 1));
+                list += u'\r';
+            }
         }
     }
     return list;
