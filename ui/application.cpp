@@ -13,7 +13,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Hidden forms may still be loaded when the last window closes.
     setQuitOnLastWindowClosed(false);
-    // The layouts ask for the classic dialog font. Left to the font
+    // The layouts ask for their dialog font by name. Left to the font
     // configuration it becomes a wider face than the captions were sized for.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -42,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A timer with the classic Interval and Enabled: it fires every Interval
+// A timer with Interval and Enabled: it fires every Interval
 // milliseconds while enabled; an interval of 0 never fires. Setting either
 // property starts the interval anew.
 class Timer : public QObject {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QFont>
 
-// The classic dialog font that the layouts were sized for (its stand-in is
+// The dialog font that the layouts were sized for (its stand-in is
 // chosen by Application).
 inline QFont sansSerif(qreal points = 8.25, bool bold = false)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QListWidget>
 
-// A list box addressed the classic way: entries by index from 0, ListIndex the
+// A list box addressed by index: entries from 0, ListIndex the
 // current entry (-1 for none). Click is raised whenever another entry becomes
 // the current one, by mouse, keyboard or code; a list left without a current
 // entry (emptied) raises nothing.

@@ -1,7 +1,7 @@
 #pragma once
 #include <QProgressBar>
 
-// A progress bar with the classic single-precision Max and Value (a bar of
+// A progress bar with single-precision Max and Value (a bar of
 // 100 can stand at 33.3). It repaints only when its value changes.
 class ProgressBar : public QProgressBar {
     Q_OBJECT
