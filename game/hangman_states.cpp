@@ -41,8 +41,7 @@ void frmHangman::enterIdle()
     timerHang->SetInterval(1000);
     timerHang->SetEnabled(true);
     cmdGame->setEnabled(false);
-    imgSoundOff->setVisible(app.options.SoundOn);
-    imgSoundOn->setVisible(!app.options.SoundOn);
+    showSoundPicture();
     DisableLetters();
     SetCaption(Product);
     SetStatusText(QStringLiteral("Welcome to Wordrop 3.0"));
@@ -61,8 +60,7 @@ void frmHangman::enterPaused()
 
     mnuGamePause->setVisible(false);
     mnuGameResume->setVisible(true);
-    for (QAction* item : {mnuGameNew, mnuGameMulti, mnuGameSendSeperator, mnuGameSend, mnuGameAbortSeperator,
-                          mnuGameAbort, mnuGameReset})
+    for (QAction* item : itemsHiddenWhilePaused())
         item->setVisible(false);
     for (QMenu* menu : {mnuEdit, mnuView, mnuHelp})
         menu->menuAction()->setEnabled(false);
@@ -89,8 +87,7 @@ void frmHangman::enterResume()
 
     mnuGamePause->setVisible(true);
     mnuGameResume->setVisible(false);
-    for (QAction* item : {mnuGameNew, mnuGameMulti, mnuGameSendSeperator, mnuGameSend, mnuGameAbortSeperator,
-                          mnuGameAbort, mnuGameReset})
+    for (QAction* item : itemsHiddenWhilePaused())
         item->setVisible(true);
     for (QMenu* menu : {mnuView, mnuHelp, mnuEdit})
         menu->menuAction()->setEnabled(true);
@@ -134,7 +131,7 @@ void frmHangman::enterPlaying()
         SetStatusText(QStringLiteral("Use keyboard or mouse to guess letters"));
     }
 
-    for (QAction* item : {mnuGameNew, mnuViewOptions, mnuGameReset, mnuEditCopy})
+    for (QAction* item : itemsBetweenWords())
         item->setEnabled(false);
     mnuGameAbort->setEnabled(true);
 
@@ -149,11 +146,28 @@ void frmHangman::enterWordOver()
     cmdGame->setEnabled(true);
     mnuNext->setEnabled(true);
     cmdGame->setFocus();  // Enter goes on to the next word
-    for (QAction* item : {mnuGameNew, mnuViewOptions, mnuGameReset, mnuEditCopy})
+    for (QAction* item : itemsBetweenWords())
         item->setEnabled(true);
     mnuGameAbort->setEnabled(false);
     DisableLetters();
     // A two-player host sends the letter states here.
+}
+
+std::array<QAction*, 7> frmHangman::itemsHiddenWhilePaused() const
+{
+    return {mnuGameNew, mnuGameMulti, mnuGameSendSeperator, mnuGameSend, mnuGameAbortSeperator, mnuGameAbort,
+            mnuGameReset};
+}
+
+std::array<QAction*, 4> frmHangman::itemsBetweenWords() const
+{
+    return {mnuGameNew, mnuViewOptions, mnuGameReset, mnuEditCopy};
+}
+
+void frmHangman::showSoundPicture()
+{
+    imgSoundOff->setVisible(app.options.SoundOn);
+    imgSoundOn->setVisible(!app.options.SoundOn);
 }
 
 void frmHangman::LetterState(qint16 op)

@@ -14,6 +14,5 @@ void frmHangman::mnuViewOptions_Click()
     centreOver(dialog.Window(), Window());
     dialog.ShowModal();
     SwitchState(StateResume);
-    imgSoundOff->setVisible(app.options.SoundOn);
-    imgSoundOn->setVisible(!app.options.SoundOn);
+    showSoundPicture();
 }

@@ -139,6 +139,11 @@ private:
     void enterResume();
     void enterPlaying();
     void enterWordOver();
+    // Menu items hidden while paused, and those usable only between words.
+    std::array<QAction*, 7> itemsHiddenWhilePaused() const;
+    std::array<QAction*, 4> itemsBetweenWords() const;
+    // Exactly one of the two sound pictures shows, the one that fits SoundOn.
+    void showSoundPicture();
     // Captions of the counters of the word in play, and of the statistics.
     void showWordCounters();
     void showStatistics();
