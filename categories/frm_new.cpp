@@ -4,9 +4,9 @@
 #include "common/checked.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
+#include "ui/placement.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -53,11 +53,7 @@ frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmNew::build()
 {
-    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral("New Game"));
-    window->setFont(sansSerif());
-    window->setFixedSize(twipsToPixels(8295), twipsToPixels(6000));
+    QWidget* window = newDialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
 
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));

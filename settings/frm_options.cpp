@@ -2,7 +2,7 @@
 
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
+#include "ui/placement.h"
 #include "ui/tab_strip.h"
 #include "ui/twips.h"
 
@@ -60,11 +60,7 @@ frmOptions::frmOptions(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmOptions::build()
 {
-    auto* window = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral("Game Options"));
-    window->setFont(sansSerif());
-    window->setFixedSize(twipsToPixels(7575), twipsToPixels(5745));
+    QWidget* window = newDialogWindow(QStringLiteral("Game Options"), 7575, 5745, true);
 
     // The tab strip: the tabs along its top, the pages' panel below them.
     const QRect strip = twipsRect(120, 120, 7335, 5055);
