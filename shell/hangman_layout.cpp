@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -108,7 +109,9 @@ QWidget* frmHangman::build()
     for (int i = 0; i < 26; ++i) {
         auto* button = new QPushButton(QString(QChar(u'A' + i)), client);
         button->setGeometry(twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
-        button->setAutoDefault(true);  // Enter presses the focused button
+        // Typed letters reach the game through the window; a focused letter
+        // would also take Enter or Space as a guess.
+        button->setFocusPolicy(Qt::NoFocus);
         cmdLetter[i] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { cmdLetter_Click(qint16(i)); });
     }
@@ -242,6 +245,10 @@ void frmHangman::buildMenus(QMainWindow* window)
     mnuNext->setVisible(false);
     mnuNext->setEnabled(false);
     connect(mnuNext, &QAction::triggered, this, &frmHangman::mnuNext_Click);
+
+    // F10 opens the first menu, as desktop menu bars do for keyboard users.
+    connect(new QShortcut(Qt::Key_F10, window), &QShortcut::activated, bar,
+            [bar] { bar->setActiveAction(bar->actions().constFirst()); });
 }
 
 QString frmHangman::StatusText() const

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 
 void FormSet::formUnloaded()
@@ -177,8 +179,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         auto* target = qobject_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt combinations are menu mnemonics, not typed characters.
-        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        // Alt combinations are menu mnemonics, and keys that go to the menu
+        // bar (after a tap of Alt) or to an open menu choose menu items: none
+        // of them is a typed character.
+        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+                           && !qobject_cast<QMenuBar*>(target) && !qobject_cast<QMenu*>(target);
         if (typed && target && target->window() == window_ && (target == focus || (!focus && target == window_))) {
             for (const QChar c : key->text())
                 Form_KeyPress(c.unicode());
