@@ -7,7 +7,6 @@
 #include "ui/services.h"
 
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 const QString Next = QStringLiteral("&Next");
@@ -28,10 +27,13 @@ qreal wordFontSize(qsizetype length)
     return 0;
 }
 
-// The pattern "##0.00": at least one whole digit, two decimals, halfway up.
-QString percentText(double percent)
+// The pattern "##0.00" of part / whole as a percentage: two decimals, halfway
+// up. Worked in whole hundredths, since a binary fraction would put some exact
+// halves (23 of 160 is 14.375) just below the half.
+QString percentText(qint32 part, qint32 whole)
 {
-    return QString::number(std::round(percent * 100.0) / 100.0, 'f', 2);
+    const qint64 hundredths = (qint64(part) * 20000 + whole) / (qint64(whole) * 2);
+    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
 int letterIndex(QChar letter)
@@ -55,7 +57,7 @@ void frmHangman::showStatistics()
         labelPercent->SetCaption(Player2 + QStringLiteral(" : ") + QString::number(WordsCorrect2));
     } else {
         labelCorrect->SetCaption(QString::number(WordsCorrect) + QStringLiteral(" correct"));
-        labelPercent->SetCaption(percentText(double(WordsCorrect) / double(drawn) * 100.0) + QStringLiteral("% correct"));
+        labelPercent->SetCaption(percentText(WordsCorrect, drawn) + QStringLiteral("% correct"));
     }
 }
 

@@ -4,7 +4,26 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QTime>
+
+namespace {
+// The user's own time format to the second, less the time zone, which the
+// clock has no room for: the locale's long format with its "t" fields cut.
+QString clockFormat()
+{
+    const QString format = QLocale().timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    return kept.simplified();
+}
+}
 
 void frmHangman::timerHang_Timer()
 {
@@ -12,7 +31,7 @@ void frmHangman::timerHang_Timer()
         // The gallows cycle through the stages of a word, never the won picture.
         TickCount = checkedAdd<qint16>(TickCount, 1) % 7;
         ShowPic(TickCount);
-        labelTime->SetCaption(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")));
+        labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat()));
     } else if (GameState == StatePlaying) {
         countDown();
     }

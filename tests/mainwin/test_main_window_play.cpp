@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 const QString WonText =
@@ -154,6 +155,7 @@ private slots:
         QTest::newRow("0 of 2") << 0 << 2 << "0.00% correct";
         QTest::newRow("1 of 8") << 1 << 8 << "12.50% correct";
         QTest::newRow("1 of 32, halfway") << 1 << 32 << "3.13% correct";
+        QTest::newRow("23 of 160, a halfway that binary cannot hold") << 23 << 160 << "14.38% correct";
     }
     void statisticsShowAttemptsCorrectAndPercentage()
     {
@@ -304,9 +306,24 @@ private slots:
     }
 
     // While no word is in play the gallows cycle through stages 0 to 6, one
-    // per tick, never the won picture, and the clock shows the time of day.
+    // per tick, never the won picture, and the clock shows the time of day to
+    // the second in the user's own format, without the time zone.
+    void theIdleTimerCyclesThePicturesAndShowsTheClock_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("12-hour") << "en_US" << "^(1[0-2]|[1-9]):[0-5]\\d:[0-5]\\d (AM|PM)$";
+        QTest::newRow("24-hour") << "de_DE" << "^([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d$";
+        QTest::newRow("zone first in the long format") << "zh_CN" << "^([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d$";
+        QTest::newRow("quoted text kept") << "bg_BG" << "^([01]?\\d|2[0-3]):[0-5]\\d:[0-5]\\d \u0447\\.$";
+    }
     void theIdleTimerCyclesThePicturesAndShowsTheClock()
     {
+        QFETCH(QString, locale);
+        QFETCH(QString, clock);
+        const QLocale user;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(user); });
         MainWindowFixture f;
         frmHangman& m = f.main();
         QCOMPARE(m.TickCount, qint16(-1));
@@ -317,10 +334,7 @@ private slots:
             stages << f.stage();
         }
         QCOMPARE(stages, (QList<int>{0, 1, 2, 3, 4, 5, 6, 0, 1}));
-        QVERIFY2(QRegularExpression(QStringLiteral("^(1[0-2]|[1-9]):[0-5]\\d:[0-5]\\d (AM|PM)$"))
-                     .match(m.labelTime->Caption())
-                     .hasMatch(),
-                 qPrintable(m.labelTime->Caption()));
+        QVERIFY2(QRegularExpression(clock).match(m.labelTime->Caption()).hasMatch(), qPrintable(m.labelTime->Caption()));
     }
 
     // Letters typed anywhere in the window guess, in either case; a used
