@@ -175,7 +175,8 @@ QWidget* frmHangman::build()
     sbarHang->setSizeGripEnabled(false);
     sbarHang->setFixedHeight(twipsToPixels(StatusHeight));
     sbarText = new Label;
-    sbarText->setFont(sansSerif(8.25, false));
+    // A size smaller than the client's, so the longest status (the word won) fits whole.
+    sbarText->setFont(sansSerif(7.5, false));
     sbarHang->addWidget(sbarText, 1);
 
     buildMenus(window);
@@ -227,6 +228,11 @@ void frmHangman::buildMenus(QMainWindow* window)
     for (int i = 0; i < 3; ++i) {
         mnuViewWindow[i] = item(mnuView, QString::fromLatin1(views[i]), QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i)));
         mnuViewWindow[i]->setCheckable(true);
+        // The marks show the view in use, so only code sets them: the toolkit's
+        // own flip of a chosen item is undone at once.
+        connect(mnuViewWindow[i], &QAction::triggered, this, [this, i](bool checked) {
+            mnuViewWindow[i]->setChecked(!checked);
+        });
     }
     mnuViewWindow[0]->setChecked(true);
     mnuViewOptionsSeperator = mnuView->addSeparator();

@@ -99,6 +99,27 @@ private slots:
         QCOMPARE(window->width(), twipsToPixels(6240));
     }
 
+    // The status bar shows its longest texts whole, never cut at the right edge.
+    void theStatusBarShowsLongTextsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("won") << "Congratulations, you guessed the word correctly. Click Next or press Enter to continue";
+        QTest::newRow("lost") << "Sorry, you lost this one. Click Next or press Enter to continue";
+    }
+    void theStatusBarShowsLongTextsWhole()
+    {
+        QFETCH(QString, text);
+        MainWindowFixture f;
+        f.main().Show();
+        f.main().SetStatusText(text);
+        Label* field = f.main().sbarText;
+        QTRY_VERIFY(field->isVisible());
+        const int room = field->contentsRect().width() - 2 * field->margin() - qMax(0, field->indent());
+        QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= room,
+                 qPrintable(QStringLiteral("%1 px of text in %2 px").arg(field->fontMetrics().horizontalAdvance(text)).arg(room)));
+        QVERIFY(field->rect().right() <= f.main().sbarHang->contentsRect().right());
+    }
+
     // Fixed border with a minimise button and no maximise button.
     void theWindowCanBeMinimisedButNotMaximised()
     {
@@ -203,6 +224,12 @@ private slots:
             QCOMPARE(m.mnuViewWindow[i]->text(), views[i]);
             QCOMPARE(m.mnuViewWindow[i]->shortcut(), QKeySequence(QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i))));
             QCOMPARE(m.mnuViewWindow[i]->isChecked(), i == 0);
+        }
+        // Choosing a view item leaves the marks to code: they stay on the view in use.
+        for (int i : {1, 2, 0}) {
+            m.mnuViewWindow[i]->trigger();
+            for (int j = 0; j < 3; ++j)
+                QCOMPARE(m.mnuViewWindow[j]->isChecked(), j == 0);
         }
         QVERIFY(m.mnuViewOptionsSeperator->isSeparator());
         QCOMPARE(m.mnuViewOptions->text(), QStringLiteral("&Options..."));
