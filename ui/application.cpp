@@ -3,14 +3,18 @@
 #include "common/failure.h"
 #include "form.h"
 #include "services.h"
+#include "startup_messages.h"
 
 #include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+// The toolkit reports a display it cannot reach while the base is built, so
+// its messages are held from before that.
+Application::Application(int& argc, char** argv) : QApplication((holdStartupMessages(argv[0]), argc), argv)
 {
+    releaseStartupMessages();
     // Hidden forms may still be loaded when the last window closes.
     setQuitOnLastWindowClosed(false);
     // The layouts ask for their dialog font by name. Left to the font

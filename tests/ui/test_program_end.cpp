@@ -1,5 +1,6 @@
 #include "tests/support/test_main.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 // How the program ends, seen from outside: each test runs ending_child with
@@ -38,6 +39,39 @@ private slots:
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(out, printed.isEmpty() ? QString() : printed.join(u'\n') + u'\n');
         QCOMPARE(child.exitCode(), status);
+    }
+
+    // The game started where no display can be reached says so in one line
+    // and exits with status 1, whether no display is named or the one named
+    // cannot be opened.
+    void theGameWithoutADisplayEndsWithOneLine_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("printed");
+        QString unused;
+        for (int n = 190; unused.isEmpty(); ++n) {
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                unused = QStringLiteral(":%1").arg(n);
+        }
+        QTest::newRow("none named") << QString() << "wordrop: no display found (set DISPLAY)\n";
+        QTest::newRow("unreachable") << unused << QStringLiteral("wordrop: cannot open display %1\n").arg(unused);
+    }
+    void theGameWithoutADisplayEndsWithOneLine()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, printed);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/wordrop"), {});
+        QVERIFY(game.waitForFinished(30'000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), printed);
+        QCOMPARE(game.exitCode(), 1);
     }
 };
 
