@@ -1,96 +1,138 @@
 #include "options.h"
 
 #include "common/checked.h"
-#include "ui/form.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <array>
 #include <cmath>
-#include <optional>
+#include <limits>
 
-// Stored text that cannot be converted reads as the default of its key, and
-// so does a number beyond the range of its variable: a hand-edited store never
-// stops the program. Numbers are read with the decimal point, whatever the locale.
+// Each entry stands on its own: stored text that cannot be read (not a
+// number, beyond its range, not a truth) reads as that entry's default and
+// never resets another entry, so a hand-edited store never stops the program
+// or loses a good setting. Numbers are read with the decimal point, whatever
+// the locale.
 
 namespace {
 const QString Application = QStringLiteral("Wordrop 3.0");
-const QString Top = QStringLiteral("Startup/Top");
-const QString Left = QStringLiteral("Startup/Left");
-const QString TimeCheckKey = QStringLiteral("Settings/Time Check");
-const QString MinWordLengthKey = QStringLiteral("Settings/Minimum Word Length");
-const QString SoundKey = QStringLiteral("Settings/Sound");
 
-std::optional<double> number(const QString& text)
+// Every stored entry once, as a settings schema declares it: its key, the
+// text a first run writes, and the whole numbers it may hold. A truth is
+// written as the word True or False and read as 1 or 0.
+struct Entry {
+    QString key;
+    QString firstRun;  // empty: the window's coordinate at that moment
+    qint64 least;
+    qint64 most;
+    bool truth = false;
+};
+
+template <typename Int>
+Entry number(const char* key, const char* firstRun = "")
+{
+    return {QString::fromLatin1(key), QString::fromLatin1(firstRun), std::numeric_limits<Int>::min(),
+            std::numeric_limits<Int>::max()};
+}
+
+enum Row { Top, Left, TimeCheckRow, MinWordLengthRow, SoundRow, RowCount };
+const std::array<Entry, RowCount> Entries = {
+    number<qint32>("Startup/Top"),
+    number<qint32>("Startup/Left"),
+    number<qint16>("Settings/Time Check", "0"),
+    number<qint16>("Settings/Minimum Word Length", "0"),
+    Entry{QStringLiteral("Settings/Sound"), QStringLiteral("1"), 0, 1, true},
+};
+
+using Values = std::array<qint64, RowCount>;
+
+// A whole number in the entry's range, halfway values to the even neighbour.
+std::optional<qint64> whole(const Entry& entry, const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return value;
-}
-
-// A whole number, halfway values to the even neighbour.
-template <typename Int>
-std::optional<Int> whole(std::optional<double> value)
-{
-    if (!value)
-        return std::nullopt;
     try {
-        return roundHalfEven<Int>(*value);
+        const qint64 rounded = roundHalfEven<qint64>(value);
+        if (rounded < entry.least || rounded > entry.most)
+            return std::nullopt;
+        return rounded;
     } catch (const Failure&) {
         return std::nullopt;
     }
 }
 
 // The words True and False in any letter case, or a number: 0 is false.
-std::optional<bool> truth(const QString& text)
+std::optional<qint64> truth(const QString& text)
 {
     const QString word = text.trimmed();
     if (word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        return true;
+        return 1;
     if (word.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (const std::optional<double> value = number(word))
-        return *value != 0;
-    return std::nullopt;
+        return 0;
+    bool ok = false;
+    const double value = word.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value != 0;
 }
 
-QString text(QSettings& store, const QString& key, const QString& fallback = {})
+std::optional<qint64> read(const Entry& entry, const QString& text)
 {
-    return store.value(key, fallback).toString();
+    return entry.truth ? truth(text) : whole(entry, text);
 }
 
-// A position is decimal text in twips; one that is missing or cannot be read
-// leaves the window where it is.
-void restore(QSettings& store, const QString& key, void (Form::*move)(int), Form& window)
+QString written(const Entry& entry, qint64 value)
 {
-    if (const std::optional<qint32> twips = whole<qint32>(number(text(store, key))))
-        (window.*move)(*twips);
+    if (entry.truth)
+        return value ? QStringLiteral("True") : QStringLiteral("False");
+    return QString::number(value);
+}
+
+// The stored text as written. The store's file format reads an unquoted
+// comma as a list ("3000,5"); such a value is one text that does not read.
+QString storedText(const QSettings& store, const QString& key)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
 }
 }
 
-void Options::LoadSettings(Form& mainWindow)
+StoredPosition Options::LoadSettings(QPoint windowTwips)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    if (text(store, Top).isEmpty()) {
-        store.setValue(Top, QString::number(mainWindow.Top()));
-        store.setValue(Left, QString::number(mainWindow.Left()));
-        store.setValue(TimeCheckKey, QStringLiteral("0"));
-        store.setValue(MinWordLengthKey, QStringLiteral("0"));
-        store.setValue(SoundKey, QStringLiteral("1"));
+    const Values firstRunPosition{windowTwips.y(), windowTwips.x()};
+    std::array<std::optional<qint64>, RowCount> values;
+    for (int row = 0; row < RowCount; ++row) {
+        const Entry& entry = Entries[row];
+        QString text = storedText(store, entry.key);
+        if (text.isEmpty()) {
+            text = entry.firstRun.isEmpty() ? QString::number(firstRunPosition[row]) : entry.firstRun;
+            store.setValue(entry.key, text);
+        }
+        values[row] = read(entry, text);
+        // A setting that does not read takes its first-run value.
+        if (!values[row] && !entry.firstRun.isEmpty())
+            values[row] = read(entry, entry.firstRun);
     }
-    restore(store, Top, &Form::SetTop, mainWindow);
-    restore(store, Left, &Form::SetLeft, mainWindow);
-    TimeCheck = whole<qint16>(number(text(store, TimeCheckKey, QStringLiteral("0")))).value_or(0);
-    MinWordLength = whole<qint16>(number(text(store, MinWordLengthKey, QStringLiteral("0")))).value_or(0);
-    SoundOn = truth(text(store, SoundKey, QStringLiteral("1"))).value_or(true);
+    TimeCheck = qint16(*values[TimeCheckRow]);
+    MinWordLength = qint16(*values[MinWordLengthRow]);
+    SoundOn = *values[SoundRow] != 0;
+    StoredPosition position;
+    if (values[Left])
+        position.left = qint32(*values[Left]);
+    if (values[Top])
+        position.top = qint32(*values[Top]);
+    return position;
 }
 
-void Options::SaveSettings(Form& mainWindow)
+void Options::SaveSettings(QPoint windowTwips) const
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    store.setValue(Top, QString::number(mainWindow.Top()));
-    store.setValue(Left, QString::number(mainWindow.Left()));
-    store.setValue(TimeCheckKey, QString::number(TimeCheck));
-    store.setValue(MinWordLengthKey, QString::number(MinWordLength));
-    store.setValue(SoundKey, SoundOn ? QStringLiteral("True") : QStringLiteral("False"));
+    const Values values{windowTwips.y(), windowTwips.x(), TimeCheck, MinWordLength, SoundOn};
+    for (int row = 0; row < RowCount; ++row)
+        store.setValue(Entries[row].key, written(Entries[row], values[row]));
 }

@@ -1,7 +1,14 @@
 #pragma once
+#include <QPoint>
 #include <QtGlobal>
+#include <optional>
 
-class Form;
+// Where the store puts the main window, in twips; a coordinate the store
+// cannot give is empty, and the window keeps its own.
+struct StoredPosition {
+    std::optional<qint32> left;
+    std::optional<qint32> top;
+};
 
 // The three game settings and the main window's position, carried between
 // memory and the per-user settings store ("Wordrop 3.0": sections "Startup"
@@ -12,9 +19,10 @@ public:
     qint16 MinWordLength = 0;  // 0 = no minimum
     bool SoundOn = false;
 
-    // Read once while the main window loads; moves it to the stored position.
-    // A store without "Startup"/"Top" is a first run and gets the defaults.
-    void LoadSettings(Form& mainWindow);
+    // Read once while the main window loads, which is at `windowTwips`
+    // (x left, y top). An entry missing from the store is written with its
+    // first-run value (the window's position, "0", "0", "1") and read as that.
+    StoredPosition LoadSettings(QPoint windowTwips);
     // Written once while the main window unloads.
-    void SaveSettings(Form& mainWindow);
+    void SaveSettings(QPoint windowTwips) const;
 };

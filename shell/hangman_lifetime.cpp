@@ -7,7 +7,11 @@
 
 void frmHangman::Form_Load()
 {
-    app.options.LoadSettings(*this);
+    const StoredPosition stored = app.options.LoadSettings({Left(), Top()});
+    if (stored.top)
+        SetTop(*stored.top);
+    if (stored.left)
+        SetLeft(*stored.left);
     // A position stored on a larger screen is brought back, one axis at a time.
     const QSize screen = ScreenSizeTwips();
     if (Top() > screen.height())
@@ -19,7 +23,7 @@ void frmHangman::Form_Load()
 
 void frmHangman::Form_Unload()
 {
-    app.options.SaveSettings(*this);
+    app.options.SaveSettings({Left(), Top()});
     app.newGame().Unload();
     app.optionsDialog().Unload();
     app.loading().Unload();

@@ -1,27 +1,13 @@
 #include "settings/options.h"
 #include "tests/support/test_main.h"
-#include "ui/form.h"
-#include "ui/twips.h"
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
-// A bare window whose position the settings carry.
-class Window : public Form {
-public:
-    using Form::Form;
-
-protected:
-    QWidget* build() override
-    {
-        auto* widget = new QWidget;
-        widget->setGeometry(twipsToPixels(1500), twipsToPixels(3000), 200, 100);
-        return widget;
-    }
-};
-
+// Where the main window stands before the store is read, in twips.
+const QPoint Window(1500, 3000);
 const QString Store = QStringLiteral("Wordrop 3.0");
 }
 
@@ -29,7 +15,6 @@ class TestOptions : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> folder;
-    FormSet forms;
 
     QString storeFile() const { return folder->filePath(QStringLiteral("Wordrop 3.0.conf")); }
 
@@ -59,32 +44,75 @@ private slots:
     // settings then read 0, 0 and true.
     void aFirstRunStoresThePositionAndTheDefaults()
     {
-        Window window(forms);
         Options options;
-        options.LoadSettings(window);
+        const StoredPosition position = options.LoadSettings(Window);
         QCOMPARE(options.TimeCheck, qint16(0));
         QCOMPARE(options.MinWordLength, qint16(0));
         QCOMPARE(options.SoundOn, true);
         QCOMPARE(storedLines(), (QStringList{"[Settings]", "Minimum%20Word%20Length=0", "Sound=1", "Time%20Check=0",
                                              "[Startup]", "Left=1500", "Top=3000"}));
-        QCOMPARE(window.Top(), 3000);
-        QCOMPARE(window.Left(), 1500);
+        QCOMPARE(position.top, 3000);
+        QCOMPARE(position.left, 1500);
     }
 
-    // A store with the settings but no "Top" is a first run too: an earlier
-    // time limit and word length are overwritten.
-    void aStoreWithoutTopIsTreatedAsAFirstRun()
+    // Each entry stands on its own: one that is missing gets its first-run
+    // value, one that cannot be read takes its default, and neither touches
+    // the other entries, in memory or in the store. The store is written by
+    // hand, as a player would edit it ("3000,5" is a list to the file format).
+    void aBadOrMissingEntryLeavesTheOthersAlone_data()
     {
-        write({{"Settings/Time Check", "90"}, {"Settings/Minimum Word Length", "5"}, {"Settings/Sound", "False"},
-               {"Startup/Left", "600"}});
-        Window window(forms);
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("line");  // the entry's line in the file; empty leaves it out
+        QTest::newRow("Top with a comma") << "Top" << "Top=3000,5";
+        QTest::newRow("Top missing") << "Top" << "";
+        QTest::newRow("Left not a number") << "Left" << "Left=west";
+        QTest::newRow("Time Check with a comma") << "Time Check" << "Time%20Check=30,5";
+        QTest::newRow("Time Check beyond 16 bits") << "Time Check" << "Time%20Check=40000";
+        QTest::newRow("Time Check missing") << "Time Check" << "";
+        QTest::newRow("Minimum Word Length not a number") << "Minimum Word Length" << "Minimum%20Word%20Length=five";
+        QTest::newRow("Minimum Word Length empty") << "Minimum Word Length" << "Minimum%20Word%20Length=";
+        QTest::newRow("Sound not a truth") << "Sound" << "Sound=loud";
+        QTest::newRow("Sound missing") << "Sound" << "";
+    }
+    void aBadOrMissingEntryLeavesTheOthersAlone()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, line);
+        const QString fileKey = QString(key).replace(u' ', QStringLiteral("%20")) + u'=';
+        const QStringList startup = {"Top=4500", "Left=750"};
+        const QStringList settings = {"Time%20Check=90", "Minimum%20Word%20Length=5", "Sound=False"};
+        const auto section = [&](const QString& name, const QStringList& entries) {
+            QString text = u'[' + name + QStringLiteral("]\n");
+            for (const QString& entry : entries) {
+                const QString written = entry.startsWith(fileKey) ? line : entry;
+                if (!written.isEmpty())
+                    text += written + u'\n';
+            }
+            return text;
+        };
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((section(QStringLiteral("Startup"), startup) + section(QStringLiteral("Settings"), settings)).toUtf8());
+        file.close();
+
         Options options;
-        options.LoadSettings(window);
-        QCOMPARE(options.TimeCheck, qint16(0));
-        QCOMPARE(options.MinWordLength, qint16(0));
-        QCOMPARE(options.SoundOn, true);
-        QVERIFY(storedLines().contains(QStringLiteral("Left=1500")));
-        QVERIFY(storedLines().contains(QStringLiteral("Sound=1")));
+        const StoredPosition position = options.LoadSettings(Window);
+        // A missing coordinate is written from the window; a bad one is not applied.
+        const auto coordinate = [&](const char* name, qint32 good, qint32 window) -> std::optional<qint32> {
+            if (key != QLatin1String(name))
+                return good;
+            return line.isEmpty() ? std::optional<qint32>(window) : std::nullopt;
+        };
+        QCOMPARE(position.top, coordinate("Top", 4500, Window.y()));
+        QCOMPARE(position.left, coordinate("Left", 750, Window.x()));
+        QCOMPARE(options.TimeCheck, qint16(key == QStringLiteral("Time Check") ? 0 : 90));
+        QCOMPARE(options.MinWordLength, qint16(key == QStringLiteral("Minimum Word Length") ? 0 : 5));
+        QCOMPARE(options.SoundOn, key == QStringLiteral("Sound"));
+        const QStringList stored = storedLines();
+        for (const QString& entry : startup + settings) {
+            if (!entry.startsWith(fileKey))
+                QVERIFY2(stored.contains(entry), qPrintable(entry));
+        }
     }
 
     // Stored text is converted: integers rounded with halfway values to the
@@ -137,37 +165,35 @@ private slots:
             else
                 store.setValue(key, text);
         }
-        Window window(forms);
         Options options;
-        options.LoadSettings(window);
+        options.LoadSettings(Window);
         const int read = key.endsWith(QStringLiteral("Time Check"))    ? options.TimeCheck
                          : key.endsWith(QStringLiteral("Word Length")) ? options.MinWordLength
                                                                        : int(options.SoundOn);
         QCOMPARE(read, value);
     }
 
-    // A stored position moves the window there; one that cannot be read
-    // leaves the window where it is.
+    // A stored position is handed to the window; one that cannot be read is
+    // not, and the window stays where it is.
     void aStoredPositionMovesTheWindow_data()
     {
         QTest::addColumn<QString>("top");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("whole twips") << "4500" << 4500;
-        QTest::newRow("beyond the screen") << "19995" << 19995;
-        QTest::newRow("a fraction") << "4500.25" << 4500;
-        QTest::newRow("not a number") << "high" << 3000;
-        QTest::newRow("beyond 32 bits") << "1e12" << 3000;
+        QTest::addColumn<std::optional<qint32>>("expected");
+        QTest::newRow("whole twips") << "4500" << std::optional<qint32>(4500);
+        QTest::newRow("beyond the screen") << "19995" << std::optional<qint32>(19995);
+        QTest::newRow("a fraction") << "4500.25" << std::optional<qint32>(4500);
+        QTest::newRow("not a number") << "high" << std::optional<qint32>();
+        QTest::newRow("beyond 32 bits") << "1e12" << std::optional<qint32>();
     }
     void aStoredPositionMovesTheWindow()
     {
         QFETCH(QString, top);
-        QFETCH(int, expected);
+        QFETCH(std::optional<qint32>, expected);
         write({{"Startup/Top", qPrintable(top)}, {"Startup/Left", "750"}});
-        Window window(forms);
         Options options;
-        options.LoadSettings(window);
-        QCOMPARE(window.Top(), expected);
-        QCOMPARE(window.Left(), 750);
+        const StoredPosition position = options.LoadSettings(Window);
+        QCOMPARE(position.top, expected);
+        QCOMPARE(position.left, 750);
     }
 
     // Saving writes every entry as text: the position, the integers in
@@ -175,17 +201,15 @@ private slots:
     // becomes True.
     void savingWritesTheExactTexts()
     {
-        Window window(forms);
         Options options;
-        options.LoadSettings(window);
+        options.LoadSettings(Window);
         options.TimeCheck = 90;
         options.MinWordLength = -4;
-        window.SetTop(600);
-        options.SaveSettings(window);
+        options.SaveSettings({1500, 600});
         QCOMPARE(storedLines(), (QStringList{"[Settings]", "Minimum%20Word%20Length=-4", "Sound=True",
                                              "Time%20Check=90", "[Startup]", "Left=1500", "Top=600"}));
         options.SoundOn = false;
-        options.SaveSettings(window);
+        options.SaveSettings(Window);
         QVERIFY(storedLines().contains(QStringLiteral("Sound=False")));
     }
 };
