@@ -12,6 +12,9 @@
 // It never shows anything and never fails; every outcome is a return value.
 class Game {
 public:
+    // The wrong guess that loses a word.
+    static constexpr qint16 WrongGuessLimit = 6;
+
     void InitPlayList();
     void AddWord(QStringView text);
     // The same for a line of Windows-1252 bytes, as category files hold them.
@@ -23,6 +26,7 @@ public:
     QString GetHintLetter() const { return HintLetter; }
     QString GetMaskedWord() const { return MaskedWord; }
     qint16 GetWrongGuesses() const { return WrongGuesses; }
+    qint16 GetTriesLeft() const { return WrongGuessLimit - WrongGuesses; }
     qint16 GetCharsLeft() const { return CharsLeft; }
     qint32 GetWordsDrawn() const { return WordsDrawn; }
     void ResetWordsDrawn() { WordsDrawn = 0; }

@@ -42,10 +42,15 @@ int letterIndex(QChar letter)
 }
 }
 
+bool frmHangman::statusNamesPlayer1() const
+{
+    return StatusText() == Player1;
+}
+
 void frmHangman::showWordCounters()
 {
     labelCharLeft->SetCaption(QString::number(app.game.GetCharsLeft()) + QStringLiteral(" characters left"));
-    labelTryLeft->SetCaption(QString::number(6 - app.game.GetWrongGuesses()) + QStringLiteral(" tries left"));
+    labelTryLeft->SetCaption(QString::number(app.game.GetTriesLeft()) + QStringLiteral(" tries left"));
 }
 
 void frmHangman::showStatistics()
@@ -90,19 +95,18 @@ void frmHangman::EndWord()
 {
     Game& game = app.game;
     const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    // In a two-player game the outcome goes to the player the status bar names.
-    qint32& score = !twoPlayer || StatusText() == Player1 ? WordsCorrect : WordsCorrect2;
+    qint32& score = !twoPlayer || statusNamesPlayer1() ? WordsCorrect : WordsCorrect2;
     QString message;
     if (game.GetCharsLeft() != 0) {
         if (twoPlayer)
             score = checkedSub(score, 1);
-        ShowPic(6);
-        app.sound.PlaySoundEffect(4);
+        ShowPic(PictureLost);
+        app.sound.PlaySoundEffect(SoundEffect::WordLost);
         message = QStringLiteral("Sorry, you lost this one. Click Next or press Enter to continue");
     } else {
         score = checkedAdd(score, 1);
-        ShowPic(7);
-        app.sound.PlaySoundEffect(6);
+        ShowPic(PictureWon);
+        app.sound.PlaySoundEffect(SoundEffect::WordWon);
         message = QStringLiteral(
             "Congratulations, you guessed the word correctly. Click Next or press Enter to continue");
     }
@@ -123,24 +127,24 @@ void frmHangman::cmdLetter_Click(qint16 Index)
             return;
         cmdLetter[Index]->setEnabled(false);
         Game& game = app.game;
-        qint16 effect;
+        SoundEffect effect;
         if (game.GuessLetter(cmdLetter[Index]->text().at(0))) {
             if (game.GetCharsLeft() == 0) {
                 EndWord();
                 return;
             }
-            effect = 2;
+            effect = SoundEffect::CorrectLetter;
         } else {
-            if (game.GetWrongGuesses() == 6) {
+            if (game.GetTriesLeft() == 0) {
                 EndWord();
                 return;
             }
             if (mp.IsServer) {
                 mp.Player1Turn = !mp.Player1Turn;
-                SetStatusText(StatusText() == Player1 ? Player2 : Player1);
+                SetStatusText(statusNamesPlayer1() ? Player2 : Player1);
             }
             ShowPic(game.GetWrongGuesses());
-            effect = 7;
+            effect = SoundEffect::WrongLetter;
         }
         app.sound.PlaySoundEffect(effect);
         textDisplay->SetText(game.GetMaskedWord());

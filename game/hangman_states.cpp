@@ -3,6 +3,7 @@
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
@@ -10,14 +11,78 @@ namespace {
 const QString Product = QStringLiteral("Wordrop 3.0");
 }
 
-void frmHangman::SwitchState(qint16 state)
+namespace {
+void setEnabled(QObject* item, bool on)
+{
+    if (auto* action = qobject_cast<QAction*>(item))
+        action->setEnabled(on);
+    else
+        static_cast<QWidget*>(item)->setEnabled(on);
+}
+
+void setVisible(QObject* item, bool on)
+{
+    if (auto* action = qobject_cast<QAction*>(item))
+        action->setVisible(on);
+    else
+        static_cast<QWidget*>(item)->setVisible(on);
+}
+}
+
+// The one table of what each state enables, disables, shows and hides. The
+// letters, captions, clock and snapshot are each state's own steps below.
+frmHangman::StateItems frmHangman::itemsOf(GameStates state) const
+{
+    // Hidden while paused: nothing may start, end or reset a word behind a dialog.
+    const QList<QObject*> playCommands = {mnuGameNew,           mnuGameMulti, mnuGameSendSeperator, mnuGameSend,
+                                          mnuGameAbortSeperator, mnuGameAbort, mnuGameReset};
+    const QList<QObject*> otherMenus = {mnuEdit->menuAction(), mnuView->menuAction(), mnuHelp->menuAction()};
+    // Usable only between words.
+    const QList<QObject*> betweenWords = {mnuGameNew, mnuViewOptions, mnuGameReset, mnuEditCopy, cmdGame, mnuNext};
+    switch (state) {
+    case StateIdle:
+        return {.disable = {cmdGame}};
+    case StatePaused:
+        return {.enable = {cmdGame},
+                .disable = otherMenus + QList<QObject*>{imgTimer},
+                .show = {mnuGameResume},
+                .hide = playCommands + QList<QObject*>{mnuGamePause}};
+    case StateResume:
+        return {.enable = otherMenus + QList<QObject*>{imgTimer},
+                .show = playCommands + QList<QObject*>{mnuGamePause},
+                .hide = {mnuGameResume}};
+    case StatePlaying:
+        return {.enable = {mnuGameAbort}, .disable = betweenWords};
+    case StateWordOver:
+        return {.enable = betweenWords, .disable = {mnuGameAbort}};
+    case StateJoined:
+        return {.disable = {mnuGameNew, mnuViewOptions, imgTimer}};
+    case StateLocked:
+    case StateUnlocked:
+        break;
+    }
+    return {};
+}
+
+void frmHangman::SwitchState(GameStates state)
 {
     if (state == StatePaused)
         Snapshot.PausedState = GameState;
     GameState = state;
+    // The pause snapshot is taken before anything changes.
+    if (state == StatePaused)
+        enterPaused();
+    const StateItems items = itemsOf(state);
+    for (QObject* item : items.enable)
+        setEnabled(item, true);
+    for (QObject* item : items.disable)
+        setEnabled(item, false);
+    for (QObject* item : items.show)
+        setVisible(item, true);
+    for (QObject* item : items.hide)
+        setVisible(item, false);
     switch (state) {
     case StateIdle: enterIdle(); break;
-    case StatePaused: enterPaused(); break;
     case StateResume: enterResume(); break;
     case StatePlaying: enterPlaying(); break;
     case StateWordOver: enterWordOver(); break;
@@ -26,10 +91,8 @@ void frmHangman::SwitchState(qint16 state)
         SetEnabled(true);
         SetFocus();
         break;
+    case StatePaused:
     case StateJoined:
-        mnuGameNew->setEnabled(false);
-        mnuViewOptions->setEnabled(false);
-        imgTimer->setEnabled(false);
         break;
     }
 }
@@ -40,7 +103,6 @@ void frmHangman::enterIdle()
     TickCount = -1;
     timerHang->SetInterval(1000);
     timerHang->SetEnabled(true);
-    cmdGame->setEnabled(false);
     showSoundPicture();
     DisableLetters();
     SetCaption(Product);
@@ -52,31 +114,23 @@ void frmHangman::enterIdle()
 }
 
 // Nothing can change the game behind a modal dialog: the clock stops and no
-// letter can be guessed until the snapshot is restored.
+// letter can be guessed until the snapshot is restored. Runs before the
+// state's items change, so the snapshot holds what was there.
 void frmHangman::enterPaused()
 {
     Snapshot.PausedTimerOn = timerHang->Enabled();
     timerHang->SetEnabled(false);
 
-    mnuGamePause->setVisible(false);
-    mnuGameResume->setVisible(true);
-    for (QAction* item : itemsHiddenWhilePaused())
-        item->setVisible(false);
-    for (QMenu* menu : {mnuEdit, mnuView, mnuHelp})
-        menu->menuAction()->setEnabled(false);
-    imgTimer->setEnabled(false);
-
     Snapshot.PausedNextEnabled = cmdGame->isEnabled();
     Snapshot.PausedNextCaption = cmdGame->text();
     cmdGame->setText(QStringLiteral("Resume"));
-    cmdGame->setEnabled(true);
 
     Snapshot.PausedCaption = Caption();
     Snapshot.PausedStatus = StatusText();
     SetCaption(Product + QStringLiteral(" - Paused"));
     SetStatusText(QStringLiteral("Paused, click Resume to continue"));
 
-    LetterState(1);
+    LetterState(LetterStates::Save);
     DisableLetters();
 }
 
@@ -84,23 +138,12 @@ void frmHangman::enterPaused()
 void frmHangman::enterResume()
 {
     GameState = Snapshot.PausedState;
-
-    mnuGamePause->setVisible(true);
-    mnuGameResume->setVisible(false);
-    for (QAction* item : itemsHiddenWhilePaused())
-        item->setVisible(true);
-    for (QMenu* menu : {mnuView, mnuHelp, mnuEdit})
-        menu->menuAction()->setEnabled(true);
-    imgTimer->setEnabled(true);
-
     timerHang->SetEnabled(Snapshot.PausedTimerOn);
     cmdGame->setEnabled(Snapshot.PausedNextEnabled);
     cmdGame->setText(Snapshot.PausedNextCaption);
-
     SetCaption(Snapshot.PausedCaption);
     SetStatusText(Snapshot.PausedStatus);
-
-    LetterState(2);
+    LetterState(LetterStates::Restore);
 }
 
 void frmHangman::enterPlaying()
@@ -123,45 +166,23 @@ void frmHangman::enterPlaying()
     }
 
     cmdGame->setText(QStringLiteral("&Next"));
-    cmdGame->setEnabled(false);
-    mnuNext->setEnabled(false);
 
     if (!twoPlayer) {
         SetCaption(Product + QStringLiteral(" - Playing"));
         SetStatusText(QStringLiteral("Use keyboard or mouse to guess letters"));
     }
 
-    for (QAction* item : itemsBetweenWords())
-        item->setEnabled(false);
-    mnuGameAbort->setEnabled(true);
-
     EnableLetters();
     // A two-player host sends the letter states here.
-    ShowPic(0);
+    ShowPic(PictureGallows);
 }
 
 void frmHangman::enterWordOver()
 {
     timerHang->SetEnabled(false);
-    cmdGame->setEnabled(true);
-    mnuNext->setEnabled(true);
     cmdGame->setFocus();  // Enter goes on to the next word
-    for (QAction* item : itemsBetweenWords())
-        item->setEnabled(true);
-    mnuGameAbort->setEnabled(false);
     DisableLetters();
     // A two-player host sends the letter states here.
-}
-
-std::array<QAction*, 7> frmHangman::itemsHiddenWhilePaused() const
-{
-    return {mnuGameNew, mnuGameMulti, mnuGameSendSeperator, mnuGameSend, mnuGameAbortSeperator, mnuGameAbort,
-            mnuGameReset};
-}
-
-std::array<QAction*, 4> frmHangman::itemsBetweenWords() const
-{
-    return {mnuGameNew, mnuViewOptions, mnuGameReset, mnuEditCopy};
 }
 
 void frmHangman::showSoundPicture()
@@ -170,12 +191,12 @@ void frmHangman::showSoundPicture()
     imgSoundOn->setVisible(!app.options.SoundOn);
 }
 
-void frmHangman::LetterState(qint16 op)
+void frmHangman::LetterState(LetterStates op)
 {
     for (int i = 0; i < 26; ++i) {
-        if (op == 1)
+        if (op == LetterStates::Save)
             Snapshot.letters[i] = cmdLetter[i]->isEnabled();
-        else if (op == 2)
+        else
             cmdLetter[i]->setEnabled(Snapshot.letters[i]);
     }
 }

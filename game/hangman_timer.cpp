@@ -29,7 +29,7 @@ void frmHangman::timerHang_Timer()
 {
     if (GameState == StateIdle) {
         // The gallows cycle through the stages of a word, never the won picture.
-        TickCount = checkedAdd<qint16>(TickCount, 1) % 7;
+        TickCount = checkedAdd<qint16>(TickCount, 1) % PictureWon;
         ShowPic(TickCount);
         labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat()));
     } else if (GameState == StatePlaying) {
@@ -39,12 +39,12 @@ void frmHangman::timerHang_Timer()
 
 // One second of the word's time limit; the timer runs in the playing state
 // only when there is a limit. In a two-player game only the clock of the
-// player the status bar names runs, and the status bar keeps that name.
+// player whose turn it is runs.
 void frmHangman::countDown()
 {
     const qint16 limit = app.options.TimeCheck;
     const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    if (!twoPlayer || StatusText() == QStringLiteral("Player 1"))
+    if (!twoPlayer || statusNamesPlayer1())
         TickCount = checkedAdd<qint16>(TickCount, 1);
     else
         TickCount2 = checkedAdd<qint16>(TickCount2, 1);
@@ -57,7 +57,7 @@ void frmHangman::countDown()
         if (left == 0 || left2 == 0)
             EndWord();
         else if (left < 10 || left2 < 10)
-            app.sound.PlaySoundEffect(3);
+            app.sound.PlaySoundEffect(SoundEffect::Countdown);
         return;
     }
     if (left == 0) {
@@ -67,7 +67,7 @@ void frmHangman::countDown()
     SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption() + QStringLiteral(", ")
                   + QString::number(left) + QStringLiteral(" seconds left"));
     if (left < 10)
-        app.sound.PlaySoundEffect(3);
+        app.sound.PlaySoundEffect(SoundEffect::Countdown);
 }
 
 void frmHangman::imgTimer_Click()

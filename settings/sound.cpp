@@ -13,20 +13,19 @@ Sound::Sound(const Options& options, const Multiplayer& multiplayer, QString med
 
 Sound::~Sound() = default;
 
-void Sound::PlaySoundEffect(qint16 n)
+void Sound::PlaySoundEffect(SoundEffect n)
 {
     // A two-player host sends the effect number to the guest here, sound on or not.
     if (!options_.SoundOn)
         return;
     switch (n) {
-    case 0: request(QString(), false); break;
-    case 1: request(QStringLiteral("about.wav"), true); break;
-    case 2: request(QStringLiteral("correct.wav"), false); break;
-    case 3: request(QStringLiteral("count.wav"), false); break;
-    case 4: request(QStringLiteral("lost.wav"), false); break;
-    case 6: request(QStringLiteral("won.wav"), false); break;
-    case 7: request(QStringLiteral("wrong.wav"), false); break;
-    default: break;
+    case SoundEffect::Stop: request(QString(), false); break;
+    case SoundEffect::AboutMusic: request(QStringLiteral("about.wav"), true); break;
+    case SoundEffect::CorrectLetter: request(QStringLiteral("correct.wav"), false); break;
+    case SoundEffect::Countdown: request(QStringLiteral("count.wav"), false); break;
+    case SoundEffect::WordLost: request(QStringLiteral("lost.wav"), false); break;
+    case SoundEffect::WordWon: request(QStringLiteral("won.wav"), false); break;
+    case SoundEffect::WrongLetter: request(QStringLiteral("wrong.wav"), false); break;
     }
 }
 

@@ -8,16 +8,26 @@ class Options;
 class QSoundEffect;
 struct Multiplayer;
 
-// Every sound of the game, by effect number: 0 stop, 1 about music (loops),
-// 2 correct, 3 countdown, 4 lost, 6 won, 7 wrong; any other number plays
-// nothing. One channel: a new effect replaces the one playing.
+// The game's sound effects by the numbers it (and the other player) knows
+// them by. A number without a name plays nothing.
+enum class SoundEffect : qint16 {
+    Stop = 0,
+    AboutMusic = 1,  // loops until replaced
+    CorrectLetter = 2,
+    Countdown = 3,
+    WordLost = 4,
+    WordWon = 6,
+    WrongLetter = 7,
+};
+
+// Every sound of the game. One channel: a new effect replaces the one playing.
 class Sound : public QObject {
     Q_OBJECT
 public:
     Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder);
     ~Sound() override;
 
-    void PlaySoundEffect(qint16 n);
+    void PlaySoundEffect(SoundEffect n);
 
     // The effect now on the channel; null after a stop or a missing file.
     const QSoundEffect* Playing() const { return playing_; }

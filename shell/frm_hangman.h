@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/form.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -26,6 +27,19 @@ enum GameStates : qint16 {
     StateJoined = 8,
 };
 
+// Picture stages of imgHang besides 1 to 5, which follow the wrong guesses.
+enum PictureStages : qint16 {
+    PictureGallows = 0,
+    PictureLost = 6,
+    PictureWon = 7,
+};
+
+// What LetterState does with the letter buttons' enabled flags.
+enum class LetterStates : qint16 {
+    Save = 1,
+    Restore = 2,
+};
+
 // The main window. Its members are defined in the folder of the subsystem
 // that owns them; this header groups them the same way.
 class frmHangman : public Form {
@@ -34,8 +48,8 @@ public:
     explicit frmHangman(Wordrop& app);
 
     // --- game/: states, round play, time limit -------------------------------
-    void SwitchState(qint16 state);
-    void LetterState(qint16 op);
+    void SwitchState(GameStates state);
+    void LetterState(LetterStates op);
     void DisableLetters();
     void EnableLetters();
     void ShowPic(qint16 stage);
@@ -56,14 +70,14 @@ public:
     void timerHang_Timer();
     void imgTimer_Click();
 
-    qint16 GameState = 0;
+    GameStates GameState{};
     qint16 TickCount = 0;
     qint16 TickCount2 = 0;
     qint32 WordsCorrect = 0;
     qint32 WordsCorrect2 = 0;
 
     struct PauseSnapshot {
-        qint16 PausedState = 0;
+        GameStates PausedState{};
         bool PausedTimerOn = false;
         bool PausedNextEnabled = false;
         QString PausedCaption;
@@ -133,15 +147,21 @@ protected:
     void Form_Unload() override;
 
 private:
+    // What entering a state does to the menu items and controls; an item a
+    // state leaves out keeps what it had.
+    struct StateItems {
+        QList<QObject*> enable{}, disable{}, show{}, hide{};
+    };
+    StateItems itemsOf(GameStates state) const;
     // The steps of SwitchState for each state with steps of its own.
     void enterIdle();
     void enterPaused();
     void enterResume();
     void enterPlaying();
     void enterWordOver();
-    // Menu items hidden while paused, and those usable only between words.
-    std::array<QAction*, 7> itemsHiddenWhilePaused() const;
-    std::array<QAction*, 4> itemsBetweenWords() const;
+    // Whose turn it is in a two-player game, as the status bar names it: that
+    // player's clock runs and the word's outcome goes to them.
+    bool statusNamesPlayer1() const;
     // Exactly one of the two sound pictures shows, the one that fits SoundOn.
     void showSoundPicture();
     // Captions of the counters of the word in play, and of the statistics.

@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, effect);
         QFETCH(QString, file);
         QFETCH(bool, loop);
-        sound->PlaySoundEffect(qint16(effect));
+        sound->PlaySoundEffect(SoundEffect(effect));
         QCOMPARE(requests->count(), 1);
         QCOMPARE(requests->at(0), (QList<QVariant>{media() + file, loop}));
         const QSoundEffect* playing = sound->Playing();
@@ -97,19 +97,19 @@ private slots:
     // whatever plays.
     void aNewEffectReplacesTheOneThatPlaysAndZeroStops()
     {
-        sound->PlaySoundEffect(1);
+        sound->PlaySoundEffect(SoundEffect::AboutMusic);
         const QSoundEffect* about = sound->Playing();
-        sound->PlaySoundEffect(7);
+        sound->PlaySoundEffect(SoundEffect::WrongLetter);
         QVERIFY(!about->isPlaying());
         const QSoundEffect* wrong = sound->Playing();
         QVERIFY(wrong != about && wrong->isPlaying());
-        sound->PlaySoundEffect(0);
+        sound->PlaySoundEffect(SoundEffect::Stop);
         QVERIFY(!wrong->isPlaying());
         QCOMPARE(sound->Playing(), nullptr);
         QCOMPARE(requests->last(), (QList<QVariant>{QString(), false}));
 
         // The same file again reuses its effect.
-        sound->PlaySoundEffect(7);
+        sound->PlaySoundEffect(SoundEffect::WrongLetter);
         QCOMPARE(sound->Playing(), wrong);
     }
 
@@ -124,9 +124,9 @@ private slots:
     void numbersWithoutASoundDoNothing()
     {
         QFETCH(int, effect);
-        sound->PlaySoundEffect(1);
+        sound->PlaySoundEffect(SoundEffect::AboutMusic);
         const QSoundEffect* about = sound->Playing();
-        sound->PlaySoundEffect(qint16(effect));
+        sound->PlaySoundEffect(SoundEffect(effect));
         QCOMPARE(requests->count(), 1);
         QCOMPARE(sound->Playing(), about);
         QVERIFY(about->isPlaying());
@@ -135,10 +135,10 @@ private slots:
     // With sound off no number reaches the back end, not even a stop.
     void withSoundOffNothingPlays()
     {
-        sound->PlaySoundEffect(1);
+        sound->PlaySoundEffect(SoundEffect::AboutMusic);
         options.SoundOn = false;
         for (qint16 effect : {0, 2, 3, 4, 6, 7})
-            sound->PlaySoundEffect(effect);
+            sound->PlaySoundEffect(SoundEffect(effect));
         QCOMPARE(requests->count(), 1);
         QVERIFY(sound->Playing()->isPlaying());
     }
@@ -148,9 +148,9 @@ private slots:
     void aMissingFileIsSilent()
     {
         QVERIFY(QFile::remove(media() + QStringLiteral("won.wav")));
-        sound->PlaySoundEffect(1);
+        sound->PlaySoundEffect(SoundEffect::AboutMusic);
         const QSoundEffect* about = sound->Playing();
-        sound->PlaySoundEffect(6);
+        sound->PlaySoundEffect(SoundEffect::WordWon);
         QCOMPARE(requests->count(), 2);
         QVERIFY(!about->isPlaying());
         QCOMPARE(sound->Playing(), nullptr);
