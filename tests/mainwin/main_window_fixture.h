@@ -38,6 +38,14 @@ struct MainWindowFixture {
         app->game.Seed(1);
     }
 
+    // A play list of one word, and that word started.
+    frmHangman& startWord(QStringView word)
+    {
+        playList({word});
+        main().StartWord();
+        return main();
+    }
+
     // The file names of the sound requests since the last call ("" for a stop).
     QStringList takeSounds()
     {
@@ -84,6 +92,10 @@ struct MainWindowFixture {
         }
         return letters;
     }
+
+    // Stands for a player who has already won `words` words: no test could
+    // play that many.
+    void scoreAlreadyAt(qint32 words) { main().WordsCorrect = words; }
 
     void guess(QChar letter) { main().cmdLetter_Click(qint16(letter.unicode() - u'A')); }
 

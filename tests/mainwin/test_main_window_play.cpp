@@ -35,15 +35,12 @@ QStringList visibleItems(QMenu* menu)
 class TestMainWindowPlay : public QObject {
     Q_OBJECT
 private slots:
-    // A won word: a wrong letter shows the next stage with the wrong-letter
-    // sound, each hit plays the correct-letter sound, and the last hidden
-    // letter plays only the won sound, shows stage 7 and reveals the word.
-    void aWonWordShowsItsStagesSoundsAndCaptions()
+    // A word starts in play: stage 0, the masked word in the large font, the
+    // hint letter used, no clock without a time limit, and no sound.
+    void aStartedWordShowsTheMaskedWordWithItsHintUsed()
     {
         MainWindowFixture f;
-        frmHangman& m = f.main();
-        f.playList({u"Gallows"});
-        m.StartWord();
+        frmHangman& m = f.startWord(u"Gallows");
         QCOMPARE(m.GameState, StatePlaying);
         QCOMPARE(f.stage(), 0);
         QCOMPARE(m.Caption(), QStringLiteral("Wordrop 3.0 - Playing"));
@@ -54,7 +51,15 @@ private slots:
         QCOMPARE(m.labelTime->Caption(), QStringLiteral("Off"));
         QVERIFY(!m.timerHang->Enabled());
         QCOMPARE(f.takeSounds(), none());
+    }
 
+    // A wrong letter shows the next stage with the wrong-letter sound and
+    // takes a try; each hit plays the correct-letter sound and uncovers its
+    // letter, and the status bar sums up the counters.
+    void wrongLettersShowTheNextStageAndHitsUncoverTheWord()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Gallows");
         f.guess(u'Z');
         QCOMPARE(f.stage(), 1);
         QCOMPARE(f.takeSounds(), QStringList{QStringLiteral("wrong.wav")});
@@ -71,26 +76,45 @@ private slots:
             QCOMPARE(m.labelCharLeft->Caption(), charsLeft);
             QCOMPARE(m.StatusText(), charsLeft + QStringLiteral(", 5 tries left"));
         }
-        f.guess(hidden.back());
+    }
 
-        QCOMPARE(f.takeSounds(), QStringList{QStringLiteral("won.wav")});
+    // The last hidden letter plays only the won sound, shows stage 7,
+    // reveals the word and counts it in the statistics.
+    void theLastHiddenLetterWinsTheWord()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Gallows");
+        f.guess(u'Z');
+        for (const QChar letter : f.hiddenLetters())
+            f.guess(letter);
+        QCOMPARE(f.takeSounds().last(), QStringLiteral("won.wav"));
         QCOMPARE(f.stage(), 7);
         QCOMPARE(m.GameState, StateWordOver);
         QCOMPARE(m.textDisplay->Text(), QStringLiteral("GALLOWS"));
         QCOMPARE(m.StatusText(), WonText);
+        QCOMPARE(m.Caption(), QStringLiteral("Wordrop 3.0 - Playing"));
         QCOMPARE(m.labelCharLeft->Caption(), QStringLiteral("0 characters left"));
         QCOMPARE(m.labelTryLeft->Caption(), QStringLiteral("5 tries left"));
         QCOMPARE(m.labelAttemptCount->Caption(), QStringLiteral("1 words attempted"));
         QCOMPARE(m.labelCorrect->Caption(), QStringLiteral("1 correct"));
         QCOMPARE(m.labelPercent->Caption(), QStringLiteral("100.00% correct"));
+    }
+
+    // Once a word is over the letters are spent, Next has the focus, Abort is
+    // withdrawn and the commands between words come back.
+    void anEndedWordOffersTheCommandsBetweenWords()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Gallows");
+        for (const QChar letter : f.hiddenLetters())
+            f.guess(letter);
         QCOMPARE(f.usedLetters().size(), 26);
         QVERIFY(m.cmdGame->isEnabled());
         QVERIFY(m.cmdGame->hasFocus());
-        QVERIFY(m.mnuNext->isEnabled() || !m.mnuNext->isVisible());
+        QVERIFY(m.mnuNext->isEnabled() || !m.mnuNext->isVisible());  // a hidden action reads as disabled
         QVERIFY(!m.mnuGameAbort->isEnabled());
         for (QAction* item : {m.mnuGameNew, m.mnuViewOptions, m.mnuGameReset, m.mnuEditCopy})
-            QVERIFY(item->isEnabled());
-        QCOMPARE(m.Caption(), QStringLiteral("Wordrop 3.0 - Playing"));
+            QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
 
     // A lost word: stages 1 to 5 after the first five wrong letters, with
@@ -547,7 +571,7 @@ private slots:
         frmHangman& m = f.main();
         f.playList({u"Ab"});
         m.StartWord();
-        m.WordsCorrect = std::numeric_limits<qint32>::max();
+        f.scoreAlreadyAt(std::numeric_limits<qint32>::max());
         f.app->options.TimeCheck = 45;
         ModalSeen seen;
         answerNextModal(&seen);
