@@ -15,11 +15,11 @@
 namespace {
 constexpr int HeaderLines = 10;
 constexpr int CountLine = 8;
-// A header is read in small pieces, and a header line longer than this makes
-// the file not a category file: anything dropped into the folder is checked,
-// and a large file without a carriage return must not be read whole.
+constexpr QByteArrayView Signature = "WORDROP";
+constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
+// A header is read in small pieces, so that a long first line is not read
+// whole before it is found too long.
 constexpr qsizetype HeaderChunk = 4096;
-constexpr qsizetype MaxHeaderLine = 64 * 1024;
 constexpr qsizetype WordChunk = 256 * 1024;
 
 // Reads a file line by line with the end-of-file test before each read, as
@@ -63,6 +63,12 @@ public:
         }
     }
 
+    // The start of a line that next() found too long: its first limit bytes.
+    QByteArrayView start(qsizetype limit) const
+    {
+        return QByteArrayView(bytes_.data() + pos_, std::min(limit, end_ - pos_));
+    }
+
 private:
     // Keeps what is not yet handed over and reads the next chunk after it.
     void refill()
@@ -96,6 +102,17 @@ bool openCategory(QFile& file)
     return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
 }
 
+// What breaks the rule of a header line, if anything.
+std::optional<CategoryFault> headerLineFault(int number, QByteArrayView line)
+{
+    if (number == 1 && line != Signature)
+        return CategoryFault{line.startsWith(Utf8Mark) ? CategoryFault::ByteOrderMark : CategoryFault::Signature,
+                             number, decodeAnsi(line)};
+    if (number == CountLine && leadingNumber(decodeAnsi(line)) == 0)
+        return CategoryFault{CategoryFault::Count, number, decodeAnsi(line)};
+    return std::nullopt;
+}
+
 // Lines 1 to 10, as many as the file has; nothing when a line is too long.
 std::optional<QStringList> readHeader(LineReader& lines)
 {
@@ -112,13 +129,44 @@ std::optional<QStringList> readHeader(LineReader& lines)
 
 bool IsCategoryFile(const QString& path)
 {
+    return !CategoryFileFault(path);
+}
+
+std::optional<CategoryFault> CategoryFileFault(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CategoryFault{CategoryFault::Missing};
     QFile file(path);
     if (!openCategory(file))
-        return false;
+        return CategoryFault{info.isFile() ? CategoryFault::Unreadable : CategoryFault::NotAFile};
     LineReader lines(file, HeaderChunk);
-    const std::optional<QStringList> header = readHeader(lines);
-    return header && header->size() == HeaderLines && header->at(0) == u"WORDROP"
-           && leadingNumber(header->at(CountLine - 1)) != 0;
+    // A lone line feed is part of a line, so the header runs together after
+    // it; an editor shows it as a line end, though. The fault reported is the
+    // first the writer sees: that line's own text, else the line feed.
+    int lineFeedAt = 0;
+    QByteArray beforeLineFeed;
+    const auto fault = [&](CategoryFault found) {
+        if (!lineFeedAt)
+            return found;
+        return headerLineFault(lineFeedAt, beforeLineFeed)
+            .value_or(CategoryFault{CategoryFault::LoneLineFeed, lineFeedAt});
+    };
+    for (int number = 1; number <= HeaderLines; ++number) {
+        if (lines.atEnd())
+            return fault({CategoryFault::EndsEarly, number - 1});
+        const std::optional<QByteArrayView> line = lines.next(MaxHeaderLine);
+        const QByteArrayView read = line ? *line : lines.start(MaxHeaderLine);
+        if (!lineFeedAt && read.contains('\n')) {
+            lineFeedAt = number;
+            beforeLineFeed = read.first(read.indexOf('\n')).toByteArray();
+        }
+        if (!line)
+            return fault({CategoryFault::LineTooLong, number});
+        if (const std::optional<CategoryFault> wrong = headerLineFault(number, *line))
+            return fault(*wrong);
+    }
+    return std::nullopt;
 }
 
 CategoryInfo ReadCategoryHeader(const QString& path)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 
 // Category files: a ten-line header (signature, title, author, version, date,
 // sample word, comment, declared word count, two reserved lines), then one
@@ -21,15 +22,44 @@ struct CategoryInfo {
     QString WordCount;
 };
 
+// The longest header line a category file may have. Past it the file is no
+// category file: anything dropped into the folder is checked, and a large
+// file without a carriage return must not be read whole.
+constexpr qsizetype MaxHeaderLine = 64 * 1024;
+
 // True when the file has ten lines, the first exactly "WORDROP" and the
 // eighth with a leading-number value other than 0. A file that cannot be
 // read, is not a regular file or ends before its tenth line is not a category
 // file; nothing is reported.
 bool IsCategoryFile(const QString& path);
 
+// Why a file is not a category file, for the people who write them.
+struct CategoryFault {
+    enum Kind {
+        Missing,        // no such file
+        NotAFile,       // a folder, a device, a pipe
+        Unreadable,     // cannot be opened
+        EndsEarly,      // fewer than ten lines; line is the last one there is
+        LineTooLong,    // a header line past MaxHeaderLine bytes
+        LoneLineFeed,   // a line feed without a carriage return before it
+        ByteOrderMark,  // line 1 starts with the mark of UTF-8 text
+        Signature,      // line 1 is not "WORDROP"
+        Count,          // line 8 has a leading-number value of 0
+    };
+    Kind kind;
+    int line = 0;
+    QString found = {};  // the line as read, where its text is at fault
+};
+
+// Nothing for a category file, else the first header line, in file order,
+// that makes IsCategoryFile false, and why. Where a lone line feed ran the
+// header together, the lines are counted as an editor shows them: the fault
+// is the text before that line feed, or else the line feed itself.
+std::optional<CategoryFault> CategoryFileFault(const QString& path);
+
 // Lines 2 to 8. Here and in ReadCategoryWords a header line that the file
-// lacks reads as empty. A header line of more than 64 KiB makes the file not
-// a category file: its header reads as empty and it hands over no words.
+// lacks reads as empty. A header line past MaxHeaderLine makes the file not a
+// category file: its header reads as empty and it hands over no words.
 CategoryInfo ReadCategoryHeader(const QString& path);
 
 // The number of words a header's count line declares: its leading-number

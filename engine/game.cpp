@@ -29,20 +29,25 @@ void Game::AddWord(QStringView text)
     AddWord(QByteArrayView(bytes, text.size()));
 }
 
-void Game::AddWord(QByteArrayView ansiText)
+QByteArrayView KeptWord(QByteArrayView ansiText)
 {
     if (ansiText.isEmpty() || ansiText.size() > MaxLine)
-        return;
-    // Upper-casing neither makes nor removes a space, so the blanks can go first.
+        return {};
     qsizetype first = 0, last = ansiText.size();
     while (first < last && ansiText[first] == ' ') ++first;
     while (last > first && ansiText[last - 1] == ' ') --last;
-    if (first == last)
+    return ansiText.sliced(first, last - first);
+}
+
+void Game::AddWord(QByteArrayView ansiText)
+{
+    // Upper-casing neither makes nor removes a space, so the blanks can go first.
+    const QByteArrayView kept = KeptWord(ansiText);
+    if (kept.isEmpty())
         return;
     char word[MaxLine];
-    std::transform(ansiText.begin() + first, ansiText.begin() + last, word,
-                   [](char c) { return ansiUpper(c); });
-    playList_.append(QByteArrayView(word, last - first));
+    std::transform(kept.begin(), kept.end(), word, [](char c) { return ansiUpper(c); });
+    playList_.append(QByteArrayView(word, kept.size()));
 }
 
 QByteArrayView Game::DrawWord()

@@ -7,6 +7,11 @@
 #include <QStringView>
 #include <functional>
 
+// What AddWord keeps of a line of Windows-1252 bytes, before upper-casing:
+// the line without its outer spaces, or nothing when it adds no word (empty,
+// only spaces, or longer than 127 characters).
+QByteArrayView KeptWord(QByteArrayView ansiText);
+
 // The word engine: the play list, drawing words at random without
 // repetition, masking, the hint letter, guesses and the per-word counters.
 // It never shows anything and never fails; every outcome is a return value.

@@ -243,6 +243,7 @@ void frmHangman::buildMenus(QMainWindow* window)
     mnuHelp->setSeparatorsCollapsible(false);
     mnuHelpWeb = mnuHelp->addMenu(QStringLiteral("Wordrop on the &Web"));
     mnuHelpWebHome = item(mnuHelpWeb, QStringLiteral("Wordrop &Home Page"), Qt::CTRL | Qt::Key_H);
+    connect(mnuHelpWebHome, &QAction::triggered, this, &frmHangman::mnuHelpWebHome_Click);
     mnuHelpAboutSeperator = mnuHelp->addSeparator();
     mnuHelpAbout = item(mnuHelp, QStringLiteral("&About Wordrop..."));
 

@@ -1,8 +1,18 @@
+#include "categories/category_check.h"
 #include "shell/wordrop.h"
 #include "ui/application.h"
 
+#include <QCoreApplication>
+#include <string_view>
+
 int main(int argc, char** argv)
 {
+    // Checking word lists opens no window: it is settled before anything
+    // looks for a display.
+    if (argc > 1 && std::string_view(argv[1]) == "--check") {
+        QCoreApplication core(argc, argv);
+        return CheckCategoryFiles(QCoreApplication::arguments().mid(2));
+    }
     Application application(argc, argv);
     Wordrop game(Application::applicationDirPath());
     QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,

@@ -1,21 +1,14 @@
 #include "categories/category_file.h"
+#include "category_fixture.h"
 #include "common/ansi_text.h"
 #include "engine/game.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 namespace {
-// A header with the given signature and count line, each line ended by CR LF.
-QByteArray header(const QByteArray& signature = "WORDROP", const QByteArray& count = "3")
-{
-    return signature + "\r\nTitle\r\nAuthor\r\n1.0\r\n2026\r\nSample\r\nComment\r\n" + count
-           + "\r\nReserved\r\nReserved\r\n";
-}
-
 struct Words {
     QList<qint32> counts;
     QStringList lines;
@@ -33,17 +26,10 @@ Words readWords(const QString& path)
 
 class TestCategoryFile : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    FixtureFolder dir;
     int files = 0;
 
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(QString::number(++files));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString write(const QByteArray& bytes) { return dir.write(QString::number(++files), bytes); }
 
 private slots:
     // Only a file whose ten header lines follow the rules is offered; lines

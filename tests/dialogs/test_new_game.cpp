@@ -4,6 +4,7 @@
 #include "shell/wordrop.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
+#include "tests/support/url_catcher.h"
 #include "ui/controls.h"
 #include "ui/list_box.h"
 
@@ -34,15 +35,6 @@ void answerMessageBox(ModalSeen* seen, QMessageBox::Icon* icon, QMessageBox::Sta
         box->button(QMessageBox::Ok)->click();
     });
 }
-
-// Receives what the desktop would be asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 }
 
 class TestNewGame : public QObject {

@@ -1,0 +1,187 @@
+#include "category_fixture.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a player runs it from a terminal, with no display of any
+// kind: were it to make a window system connection, it would fail.
+Run check(const QStringList& files, const QString& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/wordrop"),
+                  QStringList{QStringLiteral("--check")} + files);
+    if (!program.waitForFinished(30'000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+const QString EndsEarly = QStringLiteral("; a category file starts with ten header lines");
+const QString LoneLineFeed = QStringLiteral("ends with a line feed alone; a line must end with CR LF (or CR)");
+const QString Signature =
+    QStringLiteral("line 1: expected the signature WORDROP, in capitals and alone on the line; found ");
+const QString Count =
+    QStringLiteral("line 8: expected the number of words, a number other than 0 at the start of the line; found ");
+}
+
+class TestCategoryCheck : public QObject {
+    Q_OBJECT
+    FixtureFolder dir;
+
+private slots:
+    // Each file gets one line: "ok" with the words the game would load and
+    // the count it declares, or the first line that keeps it out of the
+    // game and what that line should have been. Only a category file
+    // checks out with status 0.
+    void eachFileIsReportedOnOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("status");
+        const QByteArray longest(127, 'y');
+        QTest::newRow("words as declared") << header() + "one\r\ntwo\r\nthree\r\n" << "ok: 3 words (declared 3)" << 0;
+        QTest::newRow("one word") << header("WORDROP", "1") + "one" << "ok: 1 word (declared 1)" << 0;
+        QTest::newRow("header only") << header() << "ok: 0 words (declared 3)" << 0;
+        // Empty lines, lines of blanks and lines of 128 characters or more
+        // add no word; outer blanks do not matter.
+        QTest::newRow("words the game keeps")
+            << header("WORDROP", "6") + "  new york  \r\n\r\n   \r\n" + QByteArray(128, 'x') + "\r\n" + longest
+                   + "\r\ncaf\xe9\r\n"
+            << "ok: 3 words (declared 6)" << 0;
+        QTest::newRow("count rounded to even") << header("WORDROP", "10.5") << "ok: 0 words (declared 10)" << 0;
+        QTest::newRow("count and a word") << header("WORDROP", "25 words") << "ok: 0 words (declared 25)" << 0;
+        QTest::newRow("carriage returns only") << header().replace("\r\n", "\r") + "a\rb" << "ok: 2 words (declared 3)"
+                                               << 0;
+        // After the header a lone line feed is part of a word line.
+        QTest::newRow("line feeds after the header") << header() + "a\nb\nc\n" << "ok: 1 word (declared 3)" << 0;
+
+        QTest::newRow("empty") << QByteArray() << "the file is empty" + EndsEarly << 1;
+        QTest::newRow("ends after nine lines") << header().first(header().lastIndexOf("Reserved"))
+                                               << "the file ends after line 9" + EndsEarly << 1;
+        QTest::newRow("lower-case signature") << header("wordrop") << Signature + "\"wordrop\"" << 1;
+        QTest::newRow("signature and a blank") << header("WORDROP ") << Signature + "\"WORDROP \"" << 1;
+        QTest::newRow("signature after a tab") << header("\tWORDROP") << Signature + "\"?WORDROP\"" << 1;
+        QTest::newRow("long first line cut short") << header(QByteArray(50, 'w'))
+                                                   << Signature + '"' + QString(40, u'w') + "...\"" << 1;
+        QTest::newRow("UTF-8 with its mark")
+            << header("\xEF\xBB\xBFWORDROP")
+            << "line 1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text" << 1;
+        QTest::newRow("count 0") << header("WORDROP", "0") << Count + "\"0\"" << 1;
+        QTest::newRow("count of letters") << header("WORDROP", "many") << Count + "\"many\"" << 1;
+        QTest::newRow("count empty") << header("WORDROP", "") << Count + "\"\"" << 1;
+        QTest::newRow("title past 64 KiB")
+            << "WORDROP\r\n" + QByteArray(64 * 1024 + 1, 't') + header().sliced(header().indexOf("\r\nAuthor"))
+            << "line 2: longer than 65536 bytes, the most a header line may hold" << 1;
+        // Written with lone line feeds, the whole header is one line.
+        QTest::newRow("line feeds only") << header().replace("\r\n", "\n") + "word\n" << "line 1: " + LoneLineFeed << 1;
+        QTest::newRow("line feeds from line 3") << "WORDROP\r\nTitle\r\n" + header().sliced(header().indexOf("Author")).replace("\r\n", "\n")
+                                                << "line 3: " + LoneLineFeed << 1;
+        QTest::newRow("large file of line feeds") << "WORDROP\n" + QByteArray("word\n").repeated(20'000)
+                                                  << "line 1: " + LoneLineFeed << 1;
+        // The first fault in file order is the one reported, the lines
+        // counted as an editor shows them.
+        QTest::newRow("signature before line feeds") << "wordrop\r\n" + header().sliced(9).replace("\r\n", "\n")
+                                                     << Signature + "\"wordrop\"" << 1;
+        QTest::newRow("lower-case signature, line feeds only") << header("wordrop").replace("\r\n", "\n")
+                                                               << Signature + "\"wordrop\"" << 1;
+        QTest::newRow("another kind of text") << QByteArray("name: value\nother: value\n")
+                                              << Signature + "\"name: value\"" << 1;
+        QTest::newRow("count before a line feed") << header("WORDROP", "many\n3") << Count + "\"many\"" << 1;
+    }
+    void eachFileIsReportedOnOneLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, report);
+        QFETCH(int, status);
+        const QString path = dir.write(QStringLiteral("list.txt"), bytes);
+        const Run run = check({path}, dir.path());
+        QCOMPARE(run.out, path + ": " + report + '\n');
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, QString());
+    }
+
+    // What is no file at all is named as such.
+    void whatIsNoFileIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("missing") << "no such list.txt" << "no such file";
+        QTest::newRow("folder") << "." << "not a regular file";
+        QTest::newRow("device") << "/dev/zero" << "not a regular file";
+    }
+    void whatIsNoFileIsSaidSo()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, report);
+        const Run run = check({path}, dir.path());
+        QCOMPARE(run.out, path + ": " + report + '\n');
+        QCOMPARE(run.status, 1);
+    }
+
+    // Several files are reported in the order given, each under the name it
+    // was given by; one bad file makes the status 1, and only all good
+    // files make it 0.
+    void severalFilesInTheOrderGiven()
+    {
+        const QString good = QStringLiteral("Café list.txt");
+        dir.write(good, header("WORDROP", "2") + "one\r\ntwo\r\n");
+        const QString bad = QStringLiteral("bad.txt");
+        dir.write(bad, header("WORDROP", "none"));
+        const QString other = dir.write(QStringLiteral("other.txt"), header());
+
+        const Run mixed = check({good, bad, other}, dir.path());
+        QCOMPARE(mixed.out, good + ": ok: 2 words (declared 2)\n" + bad + ": " + Count + "\"none\"\n" + other
+                                + ": ok: 0 words (declared 3)\n");
+        QCOMPARE(mixed.status, 1);
+
+        const Run allGood = check({other, good}, dir.path());
+        QCOMPARE(allGood.out, other + ": ok: 0 words (declared 3)\n" + good + ": ok: 2 words (declared 2)\n");
+        QCOMPARE(allGood.status, 0);
+    }
+
+    // With nothing to check, it says how it is used, and fails.
+    void noFileToCheckShowsTheUsage()
+    {
+        const Run run = check({}, dir.path());
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("usage: wordrop --check FILE...\n"));
+        QCOMPARE(run.status, 2);
+    }
+
+    // Every category shipped with the game checks out, with as many words as
+    // it declares.
+    void theShippedCategoriesCheckOut()
+    {
+        const QDir folder(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/Categories"));
+        const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+        QVERIFY(!names.isEmpty());
+        const Run run = check(names, folder.path());
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QRegularExpressionMatch ok =
+                QRegularExpression(QStringLiteral("^(.*): ok: (\\d+) words \\(declared (\\d+)\\)$")).match(lines[i]);
+            QVERIFY2(ok.hasMatch(), qPrintable(lines[i]));
+            QCOMPARE(ok.captured(1), names[i]);
+            QCOMPARE(ok.captured(2), ok.captured(3));
+        }
+    }
+};
+
+WORDROP_TEST_MAIN(TestCategoryCheck)
+#include "test_category_check.moc"

@@ -1,0 +1,14 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+// Receives what the desktop would be asked to open, once a test makes it the
+// handler of a scheme with QDesktopServices::setUrlHandler(scheme, catcher, "open").
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
