@@ -92,7 +92,12 @@ public:
     // --- settings/: the Options command ---------------------------------------
     void mnuViewOptions_Click();
 
-    // --- shell/: layout, startup and shutdown ---------------------------------
+    // --- shell/: layout, startup and shutdown, views and side commands ---------
+    void mnuViewWindow_Click(qint16 Index);
+    void mnuEdit_Click();
+    void mnuEditCopy_Click();
+    void imgSoundOff_Click();
+    void imgSoundOn_Click();
     void mnuGameExit_Click();
     void mnuHelpWebHome_Click();
     QString StatusText() const;
@@ -171,6 +176,8 @@ private:
     void countDown();
 
     void buildMenus(QMainWindow* window);
+    // The client area, below the menu bar, gets this height in twips.
+    static void fixClientHeight(QMainWindow* window, int twips);
 
     Wordrop& app;
 };

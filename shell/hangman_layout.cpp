@@ -141,6 +141,8 @@ QWidget* frmHangman::build()
     imgTimer = picture(client, QStringLiteral(":/pictures/timer.png"), twipsRect(4320, 2040, 360, 330),
                        QStringLiteral("Click here to set time limit"));
     connect(imgTimer, &Label::Click, this, &frmHangman::imgTimer_Click);
+    connect(imgSoundOff, &Label::Click, this, &frmHangman::imgSoundOff_Click);
+    connect(imgSoundOn, &Label::Click, this, &frmHangman::imgSoundOn_Click);
 
     labelTime = new Label(client);
     labelTime->setGeometry(twipsRect(4680, 2040, 1455, 375));
@@ -181,12 +183,16 @@ QWidget* frmHangman::build()
 
     buildMenus(window);
 
-    // Fixed border: the client area never changes width; the views change
-    // the height through the form, and the status bar follows the bottom edge.
-    window->setFixedSize(twipsToPixels(ClientWidth),
-                         window->menuBar()->sizeHint().height() + twipsToPixels(ClientHeight));
+    // Fixed border: the client area never changes width; the views change its
+    // height, and the status bar follows the bottom edge.
+    fixClientHeight(window, ClientHeight);
     window->move(twipsToPixels(StartLeft), twipsToPixels(StartTop));
     return window;
+}
+
+void frmHangman::fixClientHeight(QMainWindow* window, int twips)
+{
+    window->setFixedSize(twipsToPixels(ClientWidth), window->menuBar()->sizeHint().height() + twipsToPixels(twips));
 }
 
 void frmHangman::buildMenus(QMainWindow* window)
@@ -219,8 +225,10 @@ void frmHangman::buildMenus(QMainWindow* window)
     connect(mnuGameExit, &QAction::triggered, this, &frmHangman::mnuGameExit_Click);
 
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    connect(mnuEdit, &QMenu::aboutToShow, this, &frmHangman::mnuEdit_Click);
     mnuEditCopy = item(mnuEdit, QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C);
     mnuEditCopy->setEnabled(false);
+    connect(mnuEditCopy, &QAction::triggered, this, &frmHangman::mnuEditCopy_Click);
 
     mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setSeparatorsCollapsible(false);
@@ -229,9 +237,10 @@ void frmHangman::buildMenus(QMainWindow* window)
         mnuViewWindow[i] = item(mnuView, QString::fromLatin1(views[i]), QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i)));
         mnuViewWindow[i]->setCheckable(true);
         // The marks show the view in use, so only code sets them: the toolkit's
-        // own flip of a chosen item is undone at once.
+        // own flip of a chosen item is undone before the view is chosen.
         connect(mnuViewWindow[i], &QAction::triggered, this, [this, i](bool checked) {
             mnuViewWindow[i]->setChecked(!checked);
+            mnuViewWindow_Click(qint16(i));
         });
     }
     mnuViewWindow[0]->setChecked(true);

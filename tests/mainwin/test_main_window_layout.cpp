@@ -99,6 +99,48 @@ private slots:
         QCOMPARE(window->width(), twipsToPixels(6240));
     }
 
+    // Each view sets the client height (the view's height less 690 twips of
+    // title and menu bar), the word display's top, the marks and "&Next";
+    // the status bar follows the bottom edge and nothing else moves. Going
+    // back to the standard view restores it all, and choosing the view in use
+    // changes nothing, not even the marks.
+    void eachViewSetsItsHeightDisplayMarksAndNext_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("client");
+        QTest::addColumn<int>("displayTop");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("standard") << 0 << 6975 << 960 << false;
+        QTest::newRow("compact") << 1 << 2295 << 960 << true;
+        QTest::newRow("minimal") << 2 << 1320 << 0 << true;
+    }
+    void eachViewSetsItsHeightDisplayMarksAndNext()
+    {
+        QFETCH(int, view);
+        QFETCH(int, client);
+        QFETCH(int, displayTop);
+        QFETCH(bool, next);
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        auto* window = qobject_cast<QMainWindow*>(m.Window());
+        const auto check = [&](int index, int clientTwips, int top, bool nextShown) {
+            QTRY_COMPARE(window->height() - window->menuBar()->height(), twipsToPixels(clientTwips));
+            QCOMPARE(window->width(), twipsToPixels(6240));
+            QCOMPARE(m.textDisplay->y(), twipsToPixels(top));
+            for (int j = 0; j < 3; ++j)
+                QCOMPARE(m.mnuViewWindow[j]->isChecked(), j == index);
+            QCOMPARE(m.mnuNext->isVisible(), nextShown);
+            QTRY_COMPARE(m.sbarHang->geometry().bottom(), window->rect().bottom());
+            QCOMPARE(m.cmdGame->geometry(), twipsRect(4440, 5880, 1215, 495));
+        };
+        m.mnuViewWindow[view]->trigger();
+        check(view, client, displayTop, next);
+        m.mnuViewWindow[view]->trigger();
+        check(view, client, displayTop, next);
+        m.mnuViewWindow[0]->trigger();
+        check(0, 6975, 960, false);
+    }
+
     // The status bar shows its longest texts whole, never cut at the right edge.
     void theStatusBarShowsLongTextsWhole_data()
     {
@@ -224,12 +266,6 @@ private slots:
             QCOMPARE(m.mnuViewWindow[i]->text(), views[i]);
             QCOMPARE(m.mnuViewWindow[i]->shortcut(), QKeySequence(QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i))));
             QCOMPARE(m.mnuViewWindow[i]->isChecked(), i == 0);
-        }
-        // Choosing a view item leaves the marks to code: they stay on the view in use.
-        for (int i : {1, 2, 0}) {
-            m.mnuViewWindow[i]->trigger();
-            for (int j = 0; j < 3; ++j)
-                QCOMPARE(m.mnuViewWindow[j]->isChecked(), j == 0);
         }
         QVERIFY(m.mnuViewOptionsSeperator->isSeparator());
         QCOMPARE(m.mnuViewOptions->text(), QStringLiteral("&Options..."));
