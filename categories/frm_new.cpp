@@ -143,10 +143,10 @@ void frmNew::listCategory_ItemCheck(qint16 Index)
     const qint32 words = DeclaredWordCount(CategoryTable[Index].WordCount);
     if (listCategory->Selected(Index)) {
         SelectedCategories = checkedAdd<qint32>(SelectedCategories, 1);
-        SelectedWords = checkedAdd<qint32>(SelectedWords, words);
+        SelectedWords += words;
     } else {
         SelectedCategories = checkedSub<qint32>(SelectedCategories, 1);
-        SelectedWords = checkedSub<qint32>(SelectedWords, words);
+        SelectedWords -= words;
     }
     showStats();
 }

@@ -29,7 +29,8 @@ public:
 
     QString CategoryPath;
     qint32 SelectedCategories = 0;
-    qint32 SelectedWords = 0;
+    // Each declared count may reach the 32-bit limit, so their sum is wider.
+    qint64 SelectedWords = 0;
     // Row i describes the file of list entry i; it grows with the folder.
     QList<CategoryInfo> CategoryTable;
 

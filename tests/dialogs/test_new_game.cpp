@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("Select the categories with which you want to play"));
     }
 
+    // Declared counts near or past the 32-bit limit add up to a total beyond
+    // it: checking such files never fails, and the label shows the true sum.
+    void totalsOfHugeCountsPassThe32BitRange_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("both");
+        QTest::addColumn<QString>("one");
+        QTest::newRow("two thousand million") << "2000000000" << "4000000000" << "2000000000";
+        QTest::newRow("held to the 32-bit maximum") << "99999999999" << "4294967294" << "2147483647";
+        QTest::newRow("negative") << "-2000000000" << "-4000000000" << "-2000000000";
+    }
+    void totalsOfHugeCountsPassThe32BitRange()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, both);
+        QFETCH(QString, one);
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", declared, {}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("B", declared, {}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        dialog.listCategory->SetSelected(0, true);
+        dialog.listCategory->SetSelected(1, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, %1 words").arg(both));
+        dialog.listCategory->SetSelected(0, false);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, %1 words").arg(one));
+        QVERIFY(dialog.IsLoaded());
+    }
+
     // Start with nothing checked warns and keeps the dialog open.
     void startWithNothingCheckedWarnsAndStaysOpen()
     {
