@@ -84,8 +84,7 @@ QWidget* frmNew::build()
     fileCategory->hide();
 
     connect(listCategory, &CheckListBox::Click, this, &frmNew::listCategory_Click);
-    connect(listCategory, &CheckListBox::ItemCheck, this,
-            [this](int index) { listCategory_ItemCheck(static_cast<qint16>(index)); });
+    connect(listCategory, &CheckListBox::ItemCheck, this, &frmNew::listCategory_ItemCheck);
     connect(cmdStart, &QPushButton::clicked, this, &frmNew::cmdStart_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmNew::cmdEdit_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
@@ -137,7 +136,7 @@ void frmNew::listCategory_Click()
     showField(textNumber, info.WordCount);
 }
 
-void frmNew::listCategory_ItemCheck(qint16 Index)
+void frmNew::listCategory_ItemCheck(int Index)
 {
     // The same whole number the loader takes as the file's declared count.
     const qint32 words = DeclaredWordCount(CategoryTable[Index].WordCount);

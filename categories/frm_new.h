@@ -22,7 +22,8 @@ public:
     void GetCategoryInfo();
 
     void listCategory_Click();
-    void listCategory_ItemCheck(qint16 Index);
+    // Index is a list row, as wide as the list may grow.
+    void listCategory_ItemCheck(int Index);
     void cmdStart_Click();
     void cmdEdit_Click();
     void cmdCancel_Click();

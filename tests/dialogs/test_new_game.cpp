@@ -245,6 +245,37 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, 1 words"));
     }
 
+    // More entries than a 16-bit index reaches: the entries on both sides of
+    // the boundary are described, counted and handed over like any other.
+    void entriesBeyondA16BitIndexAreUsable()
+    {
+        GameFolder folder;
+        constexpr int count = 32770;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("c%1").arg(i, 5, 10, QLatin1Char('0'));
+            folder.addFile(name, GameFolder::category(name, "1", {name}));
+        }
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        CheckListBox* list = dialog.listCategory;
+        QCOMPARE(list->ListCount(), count);
+
+        for (int i : {32767, 32768, 32769})
+            list->SetSelected(i, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("3 Categories selected, 3 words"));
+        list->SetListIndex(32768);
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("c32768"));
+        list->SetSelected(32768, false);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
+        dialog.cmdStart->click();
+        frmLoad& loading = app.loading();
+        QCOMPARE(entries(loading.listCategory()), QStringList({"c32767", "c32769"}));
+        loading.Show();
+        loading.LoadCategory();
+        QCOMPARE(app.game.PlayList(), QStringLiteral("C32767\rC32769\r"));
+    }
+
     // Nothing to play, whether the folder is empty, missing or holds no
     // category file: the box, then the program ends at once.
     void noCategoryFilesEndsTheProgram_data()
