@@ -2,6 +2,7 @@
 
 #include "categories/frm_load.h"
 #include "common/checked.h"
+#include "common/file_name.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/file_list_box.h"
@@ -11,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +41,12 @@ void showField(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+// A file's address spelled from its bytes, which a text path may not hold.
+QUrl fileUrl(const QByteArray& nativePath)
+{
+    return QUrl(QString::fromLatin1("file://" + nativePath.toPercentEncoding("/")));
 }
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
@@ -96,12 +104,16 @@ void frmNew::Form_Load()
     CategoryPath = app.AppPath + QStringLiteral("/Categories/");
     fileCategory->SetPath(CategoryPath);
     listCategory->Clear();
+    CategoryFiles.clear();
     SelectedCategories = 0;
     SelectedWords = 0;
+    const QByteArray folder = QFile::encodeName(CategoryPath);
     for (int i = 0; i < fileCategory->ListCount(); ++i) {
-        const QString name = fileCategory->List(i);
-        if (IsCategoryFile(CategoryPath + name))
-            listCategory->AddItem(name);
+        const QByteArray file = fileCategory->NativeName(i);
+        if (IsCategoryFile(OpenablePath(folder + file).path())) {
+            listCategory->AddItem(fileCategory->List(i));
+            CategoryFiles.append(file);
+        }
     }
     // No folder, no file, or no file that is a category: nothing to play.
     if (listCategory->ListCount() == 0) {
@@ -118,7 +130,12 @@ void frmNew::GetCategoryInfo()
 {
     CategoryTable.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i)
-        CategoryTable.append(ReadCategoryHeader(CategoryPath + listCategory->List(i)));
+        CategoryTable.append(ReadCategoryHeader(OpenablePath(nativePath(i)).path()));
+}
+
+QByteArray frmNew::nativePath(int entry) const
+{
+    return QFile::encodeName(CategoryPath) + CategoryFiles[entry];
 }
 
 void frmNew::listCategory_Click()
@@ -167,11 +184,11 @@ void frmNew::cmdStart_Click()
                QStringLiteral("Select Category"));
         return;
     }
-    QListWidget* handOver = app.loading().listCategory();
-    handOver->clear();
+    frmLoad& loading = app.loading();
+    loading.listCategory()->clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            handOver->addItem(listCategory->List(i));
+            loading.handOver(listCategory->List(i), CategoryFiles[i]);
     }
     Unload();
 }
@@ -183,7 +200,7 @@ void frmNew::cmdEdit_Click()
         return;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(CategoryPath + listCategory->List(i)));
+    QDesktopServices::openUrl(fileUrl(nativePath(i)));
 }
 
 void frmNew::cmdCancel_Click()

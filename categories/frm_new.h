@@ -2,6 +2,7 @@
 #include "categories/category_file.h"
 #include "ui/form.h"
 
+#include <QByteArray>
 #include <QList>
 
 class CheckListBox;
@@ -34,6 +35,9 @@ public:
     qint64 SelectedWords = 0;
     // Row i describes the file of list entry i; it grows with the folder.
     QList<CategoryInfo> CategoryTable;
+    // Row i is the name of the file of list entry i as the folder holds it;
+    // the entry shows it decoded, which may not spell it.
+    QList<QByteArray> CategoryFiles;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;
@@ -65,6 +69,7 @@ protected:
 
 private:
     void showStats();
+    QByteArray nativePath(int entry) const;
 
     Wordrop& app;
 };

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -43,6 +44,18 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+// Makes entry index current and presses Edit; returns what the desktop was
+// asked to open.
+QList<QUrl> editEntry(frmNew& dialog, int index)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    dialog.listCategory->SetListIndex(index);
+    dialog.cmdEdit->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return catcher.opened;
+}
 }
 
 class TestNewGame : public QObject {
@@ -211,18 +224,52 @@ private slots:
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
         dialog.Load();
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        dialog.listCategory->SetListIndex(1);
-        dialog.cmdEdit->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-        QCOMPARE(catcher.opened.size(), 1);
-        const QUrl url = catcher.opened.first();
+        const QList<QUrl> opened = editEntry(dialog, 1);
+        QCOMPARE(opened.size(), 1);
+        const QUrl url = opened.first();
         QVERIFY(url.isLocalFile());
         QCOMPARE(url.toLocalFile(), QDir(folder.categories()).filePath(odd));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.textTitle->text(), QStringLiteral("Odd"));
+    }
+
+    // Names whose bytes are not valid UTF-8 are listed with U+FFFD for those
+    // bytes. Three names that show alike (a lone 0xE8, a lone 0xE9, and a real
+    // U+FFFD) are three entries, each described, edited and loaded from its
+    // own file.
+    void namesTextCannotHoldAreListedAndLoadedFromTheirOwnFiles()
+    {
+        GameFolder folder;
+        folder.addNativeFile("caf\xE8", GameFolder::category("E8", "1", {"egret"}));
+        folder.addNativeFile("caf\xE9", GameFolder::category("E9", "1", {"eagle"}));
+        folder.addNativeFile("caf\xEF\xBF\xBD", GameFolder::category("FFFD", "1", {"emu"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        const QString shown = QStringLiteral("caf\uFFFD");
+        QCOMPARE(entries(dialog.listCategory), QStringList({shown, shown, shown}));
+        QStringList titles;
+        for (int i = 0; i < 3; ++i) {
+            dialog.listCategory->SetListIndex(i);
+            titles << dialog.textTitle->text();
+        }
+        QCOMPARE(titles, QStringList({"E8", "E9", "FFFD"}));
+
+        const QList<QUrl> opened = editEntry(dialog, 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QByteArray::fromPercentEncoding(opened.first().toEncoded()),
+                 "file://" + QFile::encodeName(folder.categories()) + "/caf\xE9");
+
+        dialog.listCategory->SetSelected(1, true);
+        dialog.listCategory->SetSelected(2, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
+        dialog.cmdStart->click();
+        frmLoad& loading = app.loading();
+        QCOMPARE(entries(loading.listCategory()), QStringList({shown, shown}));
+        loading.Show();
+        loading.LoadCategory();
+        QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
+        QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
     }
 
     // More files than the old fixed table of 256 rows: every one is listed
