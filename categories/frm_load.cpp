@@ -2,6 +2,7 @@
 
 #include "categories/category_file.h"
 #include "common/checked.h"
+#include "common/file_name.h"
 #include "shell/wordrop.h"
 #include "ui/animation.h"
 #include "ui/controls.h"
@@ -11,11 +12,20 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QListWidget>
 #include <algorithm>
 
 namespace {
 constexpr int WordBarMax = 1000;
+// Where a hand-over entry keeps its file's name as the folder holds it.
+constexpr int FileRole = Qt::UserRole;
+
+QByteArray fileOf(const QListWidgetItem* entry)
+{
+    const QVariant file = entry->data(FileRole);
+    return file.isValid() ? file.toByteArray() : QFile::encodeName(entry->text());
+}
 
 // The word bar after k word lines of a file declaring d words: k * 1000 / d,
 // rounded down. Whole numbers keep it exact, so the last declared line fills
@@ -79,6 +89,13 @@ QListWidget* frmLoad::listCategory()
     return listCategory_;
 }
 
+void frmLoad::handOver(const QString& name, const QByteArray& file)
+{
+    auto* entry = new QListWidgetItem(name);
+    entry->setData(FileRole, file);
+    listCategory()->addItem(entry);
+}
+
 void frmLoad::LoadCategory()
 {
     Load();
@@ -86,14 +103,15 @@ void frmLoad::LoadCategory()
     animationLoad->Play();
     DoEvents();
     const int n = listCategory_->count();
-    const QString folder = app.AppPath + QStringLiteral("/Categories/");
+    const QByteArray folder = QFile::encodeName(app.AppPath + QStringLiteral("/Categories/"));
     for (int i = 0; i < n; ++i) {
-        const QString name = listCategory_->item(i)->text();
+        const QListWidgetItem* entry = listCategory_->item(i);
+        const QString name = entry->text();
         labelCategory->SetCaption(QStringLiteral("Reading category %1 of %2").arg(i + 1).arg(n));
         labelWord->SetCaption(QStringLiteral("Reading category file ") + name);
         // Exactly 100 during the last file.
         progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
-        readCategory(folder + name);
+        readCategory(OpenablePath(folder + fileOf(entry)).path());
     }
     animationLoad->Stop();
 }

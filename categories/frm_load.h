@@ -17,6 +17,10 @@ public:
     // The hand-over list: file names of the checked categories, in order.
     // Using it loads the window.
     QListWidget* listCategory();
+    // Adds an entry to the hand-over list: the name shown for a category and
+    // its file's name as the folder holds it. An entry added by its text
+    // alone names the file of that text.
+    void handOver(const QString& name, const QByteArray& file);
 
     // Returns when every category of the hand-over list has been read.
     void LoadCategory();

@@ -2,6 +2,7 @@
 
 #include "categories/frm_load.h"
 #include "common/checked.h"
+#include "common/file_name.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/file_list_box.h"
@@ -11,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +41,12 @@ void showField(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+// A file's address spelled from its bytes, which a text path may not hold.
+QUrl fileUrl(const QByteArray& nativePath)
+{
+    return QUrl(QString::fromLatin1("file://" + nativePath.toPercentEncoding("/")));
 }
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
@@ -84,8 +92,7 @@ QWidget* frmNew::build()
     fileCategory->hide();
 
     connect(listCategory, &CheckListBox::Click, this, &frmNew::listCategory_Click);
-    connect(listCategory, &CheckListBox::ItemCheck, this,
-            [this](int index) { listCategory_ItemCheck(static_cast<qint16>(index)); });
+    connect(listCategory, &CheckListBox::ItemCheck, this, &frmNew::listCategory_ItemCheck);
     connect(cmdStart, &QPushButton::clicked, this, &frmNew::cmdStart_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmNew::cmdEdit_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
@@ -97,12 +104,16 @@ void frmNew::Form_Load()
     CategoryPath = app.AppPath + QStringLiteral("/Categories/");
     fileCategory->SetPath(CategoryPath);
     listCategory->Clear();
+    CategoryFiles.clear();
     SelectedCategories = 0;
     SelectedWords = 0;
+    const QByteArray folder = QFile::encodeName(CategoryPath);
     for (int i = 0; i < fileCategory->ListCount(); ++i) {
-        const QString name = fileCategory->List(i);
-        if (IsCategoryFile(CategoryPath + name))
-            listCategory->AddItem(name);
+        const QByteArray file = fileCategory->NativeName(i);
+        if (IsCategoryFile(OpenablePath(folder + file).path())) {
+            listCategory->AddItem(fileCategory->List(i));
+            CategoryFiles.append(file);
+        }
     }
     // No folder, no file, or no file that is a category: nothing to play.
     if (listCategory->ListCount() == 0) {
@@ -119,7 +130,12 @@ void frmNew::GetCategoryInfo()
 {
     CategoryTable.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i)
-        CategoryTable.append(ReadCategoryHeader(CategoryPath + listCategory->List(i)));
+        CategoryTable.append(ReadCategoryHeader(OpenablePath(nativePath(i)).path()));
+}
+
+QByteArray frmNew::nativePath(int entry) const
+{
+    return QFile::encodeName(CategoryPath) + CategoryFiles[entry];
 }
 
 void frmNew::listCategory_Click()
@@ -137,16 +153,16 @@ void frmNew::listCategory_Click()
     showField(textNumber, info.WordCount);
 }
 
-void frmNew::listCategory_ItemCheck(qint16 Index)
+void frmNew::listCategory_ItemCheck(int Index)
 {
     // The same whole number the loader takes as the file's declared count.
     const qint32 words = DeclaredWordCount(CategoryTable[Index].WordCount);
     if (listCategory->Selected(Index)) {
         SelectedCategories = checkedAdd<qint32>(SelectedCategories, 1);
-        SelectedWords = checkedAdd<qint32>(SelectedWords, words);
+        SelectedWords += words;
     } else {
         SelectedCategories = checkedSub<qint32>(SelectedCategories, 1);
-        SelectedWords = checkedSub<qint32>(SelectedWords, words);
+        SelectedWords -= words;
     }
     showStats();
 }
@@ -168,11 +184,11 @@ void frmNew::cmdStart_Click()
                QStringLiteral("Select Category"));
         return;
     }
-    QListWidget* handOver = app.loading().listCategory();
-    handOver->clear();
+    frmLoad& loading = app.loading();
+    loading.listCategory()->clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            handOver->addItem(listCategory->List(i));
+            loading.handOver(listCategory->List(i), CategoryFiles[i]);
     }
     Unload();
 }
@@ -184,7 +200,7 @@ void frmNew::cmdEdit_Click()
         return;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(CategoryPath + listCategory->List(i)));
+    QDesktopServices::openUrl(fileUrl(nativePath(i)));
 }
 
 void frmNew::cmdCancel_Click()

@@ -2,6 +2,7 @@
 #include "categories/category_file.h"
 #include "ui/form.h"
 
+#include <QByteArray>
 #include <QList>
 
 class CheckListBox;
@@ -22,16 +23,21 @@ public:
     void GetCategoryInfo();
 
     void listCategory_Click();
-    void listCategory_ItemCheck(qint16 Index);
+    // Index is a list row, as wide as the list may grow.
+    void listCategory_ItemCheck(int Index);
     void cmdStart_Click();
     void cmdEdit_Click();
     void cmdCancel_Click();
 
     QString CategoryPath;
     qint32 SelectedCategories = 0;
-    qint32 SelectedWords = 0;
+    // Each declared count may reach the 32-bit limit, so their sum is wider.
+    qint64 SelectedWords = 0;
     // Row i describes the file of list entry i; it grows with the folder.
     QList<CategoryInfo> CategoryTable;
+    // Row i is the name of the file of list entry i as the folder holds it;
+    // the entry shows it decoded, which may not spell it.
+    QList<QByteArray> CategoryFiles;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;
@@ -63,6 +69,7 @@ protected:
 
 private:
     void showStats();
+    QByteArray nativePath(int entry) const;
 
     Wordrop& app;
 };

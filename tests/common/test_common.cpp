@@ -1,7 +1,15 @@
 #include "common/ansi_text.h"
 #include "common/checked.h"
+#include "common/file_name.h"
 #include "common/leading_number.h"
 #include "tests/support/test_main.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestCommon : public QObject {
     Q_OBJECT
@@ -52,6 +60,53 @@ private slots:
         QCOMPARE(text[0x80], QChar(0x20AC));
         QCOMPARE(ansiUpper(QStringLiteral("straße é œ ÿ µ")), QStringLiteral("STRAßE É Œ Ÿ µ"));
         QCOMPARE(ansiUpper(text).size(), 256);
+    }
+
+    // A path Qt can open reaches the file of any name. A name text can hold
+    // is its own path; one it cannot hold, such as a lone 0xE9, goes through
+    // the process's link to the file. A pipe is reached but is not a file,
+    // and a name that is not there gives no path at all.
+    void anOpenablePathReachesTheFileOfAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<bool>("ownPath");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("isFile");
+        QTest::newRow("plain name") << QByteArray("plain") << "file" << true << true << true;
+        QTest::newRow("lone 0xE9") << QByteArray("caf\xE9") << "file" << false << true << true;
+        QTest::newRow("pipe, lone 0xE9") << QByteArray("pipe\xE9") << "pipe" << false << true << false;
+        QTest::newRow("missing, lone 0xE9") << QByteArray("gone\xE9") << "none" << false << false << false;
+    }
+    void anOpenablePathReachesTheFileOfAnyName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, make);
+        QFETCH(bool, ownPath);
+        QFETCH(bool, exists);
+        QFETCH(bool, isFile);
+        QTemporaryDir dir;
+        const QByteArray native = QFile::encodeName(dir.path()) + '/' + name;
+        const QByteArray content = "WORDROP\r\n";
+        if (make == QLatin1String("file")) {
+            const int file = ::open(native.constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(file >= 0);
+            QCOMPARE(::write(file, content.constData(), content.size()), content.size());
+            ::close(file);
+        }
+        if (make == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+
+        const OpenablePath openable(native);
+        const QFileInfo info(openable.path());
+        QCOMPARE(openable.path() == QFile::decodeName(native), ownPath);
+        QCOMPARE(info.exists(), exists);
+        QCOMPARE(info.isFile(), isFile);
+        QFile file(openable.path());
+        if (isFile) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
     }
 };
 

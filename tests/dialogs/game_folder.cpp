@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <fcntl.h>
+#include <unistd.h>
 
 GameFolder::GameFolder()
 {
@@ -20,6 +22,15 @@ void GameFolder::addFile(const QString& name, const QByteArray& content)
     QFile file(categories() + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write fixture %s", qPrintable(name));
+}
+
+void GameFolder::addNativeFile(const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray path = QFile::encodeName(categories()) + '/' + name;
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = file >= 0 && ::write(file, content.constData(), content.size()) == content.size();
+    if (file < 0 || ::close(file) != 0 || !written)
+        qFatal("cannot write fixture %s", path.toHex().constData());
 }
 
 void GameFolder::removeCategories()

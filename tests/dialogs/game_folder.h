@@ -17,6 +17,8 @@ public:
     QString settings() const { return settings_.path(); }
 
     void addFile(const QString& name, const QByteArray& content);
+    // A file whose name is given as bytes, which need not be valid UTF-8.
+    void addNativeFile(const QByteArray& name, const QByteArray& content);
     void removeCategories();
 
     // A category file: the header lines, then one line per word, CR LF after each.

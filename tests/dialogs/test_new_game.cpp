@@ -10,6 +10,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -34,6 +35,18 @@ void answerMessageBox(ModalSeen* seen, QMessageBox::Icon* icon, QMessageBox::Sta
         *buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+// Makes entry index current and presses Edit; returns what the desktop was
+// asked to open.
+QList<QUrl> editEntry(frmNew& dialog, int index)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    dialog.listCategory->SetListIndex(index);
+    dialog.cmdEdit->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return catcher.opened;
 }
 }
 
@@ -99,6 +112,36 @@ private slots:
         QCOMPARE(dialog.SelectedCategories, 0);
         QCOMPARE(dialog.SelectedWords, 0);
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("Select the categories with which you want to play"));
+    }
+
+    // Declared counts near or past the 32-bit limit add up to a total beyond
+    // it: checking such files never fails, and the label shows the true sum.
+    void totalsOfHugeCountsPassThe32BitRange_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("both");
+        QTest::addColumn<QString>("one");
+        QTest::newRow("two thousand million") << "2000000000" << "4000000000" << "2000000000";
+        QTest::newRow("held to the 32-bit maximum") << "99999999999" << "4294967294" << "2147483647";
+        QTest::newRow("negative") << "-2000000000" << "-4000000000" << "-2000000000";
+    }
+    void totalsOfHugeCountsPassThe32BitRange()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, both);
+        QFETCH(QString, one);
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", declared, {}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("B", declared, {}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        dialog.listCategory->SetSelected(0, true);
+        dialog.listCategory->SetSelected(1, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, %1 words").arg(both));
+        dialog.listCategory->SetSelected(0, false);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, %1 words").arg(one));
+        QVERIFY(dialog.IsLoaded());
     }
 
     // Start with nothing checked warns and keeps the dialog open.
@@ -173,18 +216,52 @@ private slots:
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
         dialog.Load();
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        dialog.listCategory->SetListIndex(1);
-        dialog.cmdEdit->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-        QCOMPARE(catcher.opened.size(), 1);
-        const QUrl url = catcher.opened.first();
+        const QList<QUrl> opened = editEntry(dialog, 1);
+        QCOMPARE(opened.size(), 1);
+        const QUrl url = opened.first();
         QVERIFY(url.isLocalFile());
         QCOMPARE(url.toLocalFile(), QDir(folder.categories()).filePath(odd));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.textTitle->text(), QStringLiteral("Odd"));
+    }
+
+    // Names whose bytes are not valid UTF-8 are listed with U+FFFD for those
+    // bytes. Three names that show alike (a lone 0xE8, a lone 0xE9, and a real
+    // U+FFFD) are three entries, each described, edited and loaded from its
+    // own file.
+    void namesTextCannotHoldAreListedAndLoadedFromTheirOwnFiles()
+    {
+        GameFolder folder;
+        folder.addNativeFile("caf\xE8", GameFolder::category("E8", "1", {"egret"}));
+        folder.addNativeFile("caf\xE9", GameFolder::category("E9", "1", {"eagle"}));
+        folder.addNativeFile("caf\xEF\xBF\xBD", GameFolder::category("FFFD", "1", {"emu"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        const QString shown = QStringLiteral("caf\uFFFD");
+        QCOMPARE(entries(dialog.listCategory), QStringList({shown, shown, shown}));
+        QStringList titles;
+        for (int i = 0; i < 3; ++i) {
+            dialog.listCategory->SetListIndex(i);
+            titles << dialog.textTitle->text();
+        }
+        QCOMPARE(titles, QStringList({"E8", "E9", "FFFD"}));
+
+        const QList<QUrl> opened = editEntry(dialog, 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QByteArray::fromPercentEncoding(opened.first().toEncoded()),
+                 "file://" + QFile::encodeName(folder.categories()) + "/caf\xE9");
+
+        dialog.listCategory->SetSelected(1, true);
+        dialog.listCategory->SetSelected(2, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
+        dialog.cmdStart->click();
+        frmLoad& loading = app.loading();
+        QCOMPARE(entries(loading.listCategory()), QStringList({shown, shown}));
+        loading.Show();
+        loading.LoadCategory();
+        QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
+        QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
     }
 
     // More files than the old fixed table of 256 rows: every one is listed
@@ -205,6 +282,37 @@ private slots:
         QCOMPARE(dialog.textTitle->text(), QStringLiteral("CAT299"));
         dialog.listCategory->SetSelected(299, true);
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("1 Categories selected, 1 words"));
+    }
+
+    // More entries than a 16-bit index reaches: the entries on both sides of
+    // the boundary are described, counted and handed over like any other.
+    void entriesBeyondA16BitIndexAreUsable()
+    {
+        GameFolder folder;
+        constexpr int count = 32770;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("c%1").arg(i, 5, 10, QLatin1Char('0'));
+            folder.addFile(name, GameFolder::category(name, "1", {name}));
+        }
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        CheckListBox* list = dialog.listCategory;
+        QCOMPARE(list->ListCount(), count);
+
+        for (int i : {32767, 32768, 32769})
+            list->SetSelected(i, true);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("3 Categories selected, 3 words"));
+        list->SetListIndex(32768);
+        QCOMPARE(dialog.textTitle->text(), QStringLiteral("c32768"));
+        list->SetSelected(32768, false);
+        QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
+        dialog.cmdStart->click();
+        frmLoad& loading = app.loading();
+        QCOMPARE(entries(loading.listCategory()), QStringList({"c32767", "c32769"}));
+        loading.Show();
+        loading.LoadCategory();
+        QCOMPARE(app.game.PlayList(), QStringLiteral("C32767\rC32769\r"));
     }
 
     // Nothing to play, whether the folder is empty, missing or holds no

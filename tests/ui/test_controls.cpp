@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +219,28 @@ private slots:
         touch(dir.filePath(QStringLiteral("d")));
         files.SetPath(dir.path());
         QCOMPARE(files.ListCount(), 6);
+    }
+
+    // A name that is not valid UTF-8 is listed, shown with U+FFFD, and keeps
+    // its bytes; one shown alike keeps its own, in byte order.
+    void aFileListKeepsTheBytesOfEveryName()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        for (const QByteArray& name : {QByteArray("caf\xEF\xBF\xBD"), QByteArray("caf\xE9"), QByteArray("b"),
+                                       QByteArray(".\xE9")}) {
+            const int file = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(file >= 0);
+            ::close(file);
+        }
+        FileListBox files;
+        files.SetPath(dir.path());
+        QCOMPARE(entries(files), QStringList({"b", "caf\uFFFD", "caf\uFFFD"}));
+        QByteArrayList natives;
+        for (int i = 0; i < files.ListCount(); ++i)
+            natives << files.NativeName(i);
+        QCOMPARE(natives, QByteArrayList({"b", "caf\xE9", "caf\xEF\xBF\xBD"}));
+        QCOMPARE(files.NativeName(3), QByteArray());
     }
 
     // A folder that is not there, or no folder at all, lists nothing.

@@ -1,0 +1,26 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// File names as the system holds them are bytes. Qt's file classes take text
+// and turn it into UTF-8, so a name whose bytes are not valid UTF-8 (a lone
+// 0xE9, say) cannot be written as a Qt path, and Qt's folder listings skip it.
+
+// A path Qt's file classes can open for the file at a native path: the path
+// itself when it survives the trip through text, else the process's own link
+// to the file (under /proc/self/fd), valid while this object lives. Opening it
+// opens the file afresh, from its start. A file that is not there gives an
+// empty path, which names nothing.
+class OpenablePath {
+public:
+    explicit OpenablePath(const QByteArray& nativePath);
+    ~OpenablePath();
+    OpenablePath(const OpenablePath&) = delete;
+    OpenablePath& operator=(const OpenablePath&) = delete;
+
+    const QString& path() const { return path_; }
+
+private:
+    int handle_ = -1;
+    QString path_;
+};
