@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QStatusBar>
 
 namespace {
@@ -83,6 +84,27 @@ public:
 
 private:
     QWidget* window_;
+};
+
+// Alt+N is the mnemonic of both the Next button and the menu bar's "&Next",
+// one of them always out of view, so the toolkit finds it ambiguous and hands
+// it to each in turn. From either, it means Next.
+class NextMnemonic : public QObject {
+public:
+    NextMnemonic(frmHangman* form, QObject* parent) : QObject(parent), form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut
+            && static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(QStringLiteral("&Next"))) {
+            form_->mnuNext_Click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmHangman* form_;
 };
 }
 
@@ -167,6 +189,7 @@ QWidget* frmHangman::build()
     cmdGame->setAutoDefault(true);
     cmdGame->setEnabled(false);
     connect(cmdGame, &QPushButton::clicked, this, &frmHangman::cmdGame_Click);
+    cmdGame->installEventFilter(new NextMnemonic(this, cmdGame));
 
     timerHang = new Timer(window);
     connect(timerHang, &Timer::Fired, this, &frmHangman::timerHang_Timer);
@@ -261,6 +284,7 @@ void frmHangman::buildMenus(QMainWindow* window)
     mnuNext->setVisible(false);
     mnuNext->setEnabled(false);
     connect(mnuNext, &QAction::triggered, this, &frmHangman::mnuNext_Click);
+    bar->installEventFilter(new NextMnemonic(this, bar));
 
     // F10 opens the first menu, as desktop menu bars do for keyboard users.
     connect(new QShortcut(Qt::Key_F10, window), &QShortcut::activated, bar,

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     if (focus == QStringLiteral("next")) {
         main.mnuGameAbort_Click();
         game.game.AddWord(u"MAGNETIC");
+        game.game.AddWord(u"MAGNETIC");
         main.cmdGame->setFocus();
     } else if (focus == QStringLiteral("display")) {
         main.textDisplay->setFocus();

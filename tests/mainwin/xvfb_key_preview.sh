@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Letters typed under a real X display reach the game through key preview,
 # whatever has the focus; keys that go to the menu bar or an open menu, and
-# Enter or Space, never guess. Runs on the private X server of with_xvfb.sh:
+# Enter or Space, never guess. Alt+N and Enter start the next word in every view. Runs on the private X server of with_xvfb.sh:
 #   with_xvfb.sh bash xvfb_key_preview.sh path/to/main_window_show
 set -euo pipefail
 show=$1
@@ -17,6 +17,10 @@ rows=(
   "F10, then a letter|display|F10 j Escape Escape|m|M"
   "Enter twice at a word's end starts one word|next|Return Return||"
   "Space on the word display|display|space space|g|G"
+  "Alt+N starts the next word, twice|next|alt+n ctrl+a alt+n||"
+  "compact view: Alt+N starts the next word, twice|next|ctrl+F2 alt+n ctrl+a alt+n||"
+  "minimal view: Alt+N starts the next word, twice|next|ctrl+F3 alt+n ctrl+a alt+n||"
+  "minimal view: Enter starts the next word|next|ctrl+F3 Return||"
 )
 
 status=0
