@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     Wordrop game(home.path());
     frmHangman& main = game.hangman();
     main.Show();
-    main.Window()->move(0, 0);
+    main.Window()->move(20, 20);
 
     if (mode == QStringLiteral("idle"))
         return Application::exec();
