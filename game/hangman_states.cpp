@@ -95,6 +95,7 @@ void frmHangman::SwitchState(GameStates state)
     case StateJoined:
         break;
     }
+    showLetterMarks();
 }
 
 // The menus stay as they are: after the play list runs out, as the word's end left them.
@@ -185,6 +186,19 @@ void frmHangman::enterWordOver()
     // A two-player host sends the letter states here.
 }
 
+void frmHangman::showLetterMarks()
+{
+    const bool wordShown = GameState == StatePlaying || GameState == StateWordOver;
+    const QString display = textDisplay->Text();
+    for (LetterButton* letter : cmdLetter) {
+        using Mark = LetterButton::Mark;
+        if (!wordShown || letter->isEnabled())
+            letter->setMark(Mark::None);
+        else
+            letter->setMark(display.contains(letter->text()) ? Mark::Hit : Mark::Miss);
+    }
+}
+
 void frmHangman::showSoundPicture()
 {
     imgSoundOff->setVisible(app.options.SoundOn);
@@ -203,13 +217,13 @@ void frmHangman::LetterState(LetterStates op)
 
 void frmHangman::DisableLetters()
 {
-    for (QPushButton* letter : cmdLetter)
+    for (LetterButton* letter : cmdLetter)
         letter->setEnabled(false);
 }
 
 void frmHangman::EnableLetters()
 {
-    for (QPushButton* letter : cmdLetter)
+    for (LetterButton* letter : cmdLetter)
         letter->setEnabled(true);
 }
 

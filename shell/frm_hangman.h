@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/letter_button.h"
 #include "ui/form.h"
 
 #include <QList>
@@ -104,7 +105,7 @@ public:
     void SetStatusText(const QString& text);
 
     // Controls, valid while the form is loaded.
-    std::array<QPushButton*, 26> cmdLetter{};
+    std::array<LetterButton*, 26> cmdLetter{};
     TextBox* textDisplay = nullptr;
     std::array<Label*, 8> imgHang{};
     Label* imgSoundOff = nullptr;
@@ -168,6 +169,10 @@ private:
     // Whose turn it is in a two-player game, as the status bar names it: that
     // player's clock runs and the word's outcome goes to them.
     bool statusNamesPlayer1() const;
+    // While a word is in play or just over, a used letter shows whether the
+    // word display holds it. Decided from the display alone, so a mirror of
+    // the display and the letters shows the same.
+    void showLetterMarks();
     // Exactly one of the two sound pictures shows, the one that fits SoundOn.
     void showSoundPicture();
     // Captions of the counters of the word in play, and of the statistics.

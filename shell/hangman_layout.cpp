@@ -129,13 +129,14 @@ QWidget* frmHangman::build()
     window->setCentralWidget(client);
 
     for (int i = 0; i < 26; ++i) {
-        auto* button = new QPushButton(QString(QChar(u'A' + i)), client);
+        auto* button = new LetterButton(QChar(u'A' + i), client);
         button->setGeometry(twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
         // Typed letters reach the game through the window; a focused letter
         // would also take Enter or Space as a guess.
         button->setFocusPolicy(Qt::NoFocus);
         cmdLetter[i] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { cmdLetter_Click(qint16(i)); });
+        connect(button, &LetterButton::EnabledChange, this, &frmHangman::showLetterMarks);
     }
 
     textDisplay = new TextBox(client);
@@ -149,6 +150,7 @@ QWidget* frmHangman::build()
     textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
     connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
+    connect(textDisplay, &TextBox::Change, this, &frmHangman::showLetterMarks);
 
     for (int i = 0; i < 8; ++i) {
         imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));

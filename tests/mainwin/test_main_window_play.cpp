@@ -117,6 +117,57 @@ private slots:
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
 
+    // A used letter shows whether the word holds it, by the word on display:
+    // during play, after a won word and after a lost one (when the revealed
+    // word decides for every letter). Letters still to use and the idle and
+    // paused windows show no mark.
+    void usedLettersShowWhetherTheyHitOrMissed()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Gallows");
+        const auto marks = [&] {
+            QString shown;
+            for (LetterButton* letter : m.cmdLetter) {
+                const LetterButton::Mark mark = letter->mark();
+                shown += mark == LetterButton::Mark::Hit ? u'+' : mark == LetterButton::Mark::Miss ? u'-' : u'.';
+                const QString spoken = mark == LetterButton::Mark::Hit    ? QStringLiteral("hit")
+                                       : mark == LetterButton::Mark::Miss ? QStringLiteral("miss")
+                                                                          : QString();
+                if (letter->accessibleDescription() != spoken)
+                    return QStringLiteral("description of %1 is '%2'").arg(letter->text(), letter->accessibleDescription());
+            }
+            return shown;
+        };
+        const auto expect = [&](const QString& hits, const QString& misses) {
+            QString shown(26, u'.');
+            for (QChar c : hits)
+                shown[c.unicode() - u'A'] = u'+';
+            for (QChar c : misses)
+                shown[c.unicode() - u'A'] = u'-';
+            return shown;
+        };
+        const QString hint = f.app->game.GetHintLetter();
+        QCOMPARE(marks(), expect(hint, {}));
+        f.guess(u'Z');
+        f.guess(u'L');
+        QCOMPARE(marks(), expect(hint + u'L', QStringLiteral("Z")));
+        m.mnuGamePause_Click();
+        QCOMPARE(marks(), expect({}, {}));
+        m.mnuGameResume_Click();
+        QCOMPARE(marks(), expect(hint + u'L', QStringLiteral("Z")));
+
+        m.mnuGameAbort_Click();  // lost: the revealed word decides every letter
+        QCOMPARE(marks(), expect(QStringLiteral("GALOWS"), QStringLiteral("BCDEFHIJKMNPQRTUVXYZ")));
+
+        f.playList({u"Ab"});
+        m.StartWord();
+        for (const QChar letter : f.hiddenLetters())
+            f.guess(letter);
+        QCOMPARE(marks(), expect(QStringLiteral("AB"), QStringLiteral("CDEFGHIJKLMNOPQRSTUVWXYZ")));
+        m.SwitchState(StateIdle);
+        QCOMPARE(marks(), expect({}, {}));
+    }
+
     // A lost word: stages 1 to 5 after the first five wrong letters, with
     // "1 tries left" (no singular) after the fifth; the sixth shows stage 6 at
     // once with the lost sound only and reveals the word.

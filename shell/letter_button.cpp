@@ -1,0 +1,55 @@
+#include "letter_button.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor HitColour(0x1e, 0x8c, 0x45);
+const QColor MissColour(0xc0, 0x39, 0x2b);
+}
+
+LetterButton::LetterButton(QChar letter, QWidget* parent) : QPushButton(QString(letter), parent) {}
+
+void LetterButton::setMark(Mark mark)
+{
+    if (mark == mark_)
+        return;
+    mark_ = mark;
+    setAccessibleDescription(mark == Mark::Hit ? QStringLiteral("hit") : mark == Mark::Miss ? QStringLiteral("miss") : QString());
+    update();
+}
+
+void LetterButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        emit EnabledChange();
+}
+
+void LetterButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (mark_ == Mark::None)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = mark_ == Mark::Hit ? HitColour : MissColour;
+    QColor tint = colour;
+    tint.setAlpha(60);
+    const QRectF inside = QRectF(rect()).adjusted(3, 3, -3, -3);
+    painter.fillRect(inside, tint);
+    painter.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (mark_ == Mark::Hit) {
+        // A tick in the lower right corner, clear of the letter.
+        const qreal s = inside.width() / 4;
+        QPainterPath tick;
+        tick.moveTo(inside.right() - 1.6 * s, inside.bottom() - 0.9 * s);
+        tick.lineTo(inside.right() - 1.1 * s, inside.bottom() - 0.35 * s);
+        tick.lineTo(inside.right() - 0.2 * s, inside.bottom() - 1.5 * s);
+        painter.drawPath(tick);
+    } else {
+        // A strike through the letter, corner to corner.
+        painter.drawLine(inside.bottomLeft() + QPointF(3, -3), inside.topRight() + QPointF(-3, 3));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QPushButton>
+
+// A letter button that, once used, shows whether its letter hit or missed:
+// a hit gets a green tint and a tick, a miss a red tint and a strike, so the
+// two differ in shape as well as colour. A screen reader hears "hit" or "miss".
+class LetterButton : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Mark { None, Hit, Miss };
+
+    LetterButton(QChar letter, QWidget* parent);
+
+    Mark mark() const { return mark_; }
+    void setMark(Mark mark);
+
+signals:
+    // The button was enabled or disabled.
+    void EnabledChange();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Mark mark_ = Mark::None;
+};
