@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -166,6 +169,53 @@ private slots:
         QCOMPARE(marks(), expect(QStringLiteral("AB"), QStringLiteral("CDEFGHIJKLMNOPQRSTUVWXYZ")));
         m.SwitchState(StateIdle);
         QCOMPARE(marks(), expect({}, {}));
+    }
+
+    // Copy is enabled when the Edit menu opens exactly while the word display
+    // has a selection, and puts that selection on the clipboard as plain text.
+    void copyTakesTheWordDisplaysSelectionAsPlainText()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Gallows");
+        // The menu tells what it offers as it opens.
+        const auto openEdit = [&] {
+            m.mnuEdit->popup(m.Window()->mapToGlobal(QPoint(0, 0)));
+            const bool enabled = m.mnuEditCopy->isEnabled();
+            m.mnuEdit->hide();
+            return enabled;
+        };
+        QVERIFY(!openEdit());
+        QTextCursor cursor = m.textDisplay->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        m.textDisplay->setTextCursor(cursor);
+        QVERIFY(openEdit());
+        QApplication::clipboard()->clear();
+        m.mnuEditCopy->trigger();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), f.app->game.GetMaskedWord().mid(1, 3));
+        QVERIFY(!copied->hasHtml());
+    }
+
+    // Muting stops the sound that plays and swaps the pictures; unmuting
+    // swaps them back and plays nothing.
+    void theSoundPicturesMuteAndUnmute()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        QVERIFY(f.app->options.SoundOn);
+        f.app->sound.PlaySoundEffect(SoundEffect::AboutMusic);
+        f.takeSounds();
+        QTest::mouseClick(m.imgSoundOff, Qt::LeftButton);
+        QCOMPARE(f.takeSounds(), QStringList{QString()});
+        QVERIFY(!f.app->options.SoundOn);
+        QVERIFY(!m.imgSoundOff->isVisible());
+        QVERIFY(m.imgSoundOn->isVisible());
+        QTest::mouseClick(m.imgSoundOn, Qt::LeftButton);
+        QCOMPARE(f.takeSounds(), none());
+        QVERIFY(f.app->options.SoundOn);
+        QVERIFY(m.imgSoundOff->isVisible());
+        QVERIFY(!m.imgSoundOn->isVisible());
     }
 
     // A lost word: stages 1 to 5 after the first five wrong letters, with
