@@ -14,5 +14,6 @@ struct Failure : std::exception {
 
 // Numbers used for failures the game raises itself.
 namespace FailureNumber {
+constexpr qint32 InvalidArgument = 5;
 constexpr qint32 Overflow = 6;
 }
