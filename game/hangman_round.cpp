@@ -1,11 +1,13 @@
 #include "common/ansi_text.h"
 #include "common/checked.h"
+#include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/services.h"
 
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -73,21 +75,32 @@ void frmHangman::StartWord()
         if (!game.NextWord(app.options.MinWordLength)) {
             MsgBox(QStringLiteral("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
                    QStringLiteral("Completed"));
+            // The other player may have left meanwhile, closing this window.
+            if (!IsLoaded())
+                return;
             SwitchState(StateIdle);
             return;
         }
         SwitchState(StatePlaying);
         if (const qreal points = wordFontSize(game.GetWord().size()))
             textDisplay->SetFontSize(points);
+        Multiplayer& mp = app.multiplayer;
+        if (mp.IsServer) {
+            const qreal points = textDisplay->FontSize();
+            app.multi().Send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
+        }
         textDisplay->SetText(game.GetMaskedWord());
         showWordCounters();
         cmdLetter[letterIndex(game.GetHintLetter().at(0))]->setEnabled(false);
+        if (mp.IsServer)
+            SendLetterState();
 
-        Multiplayer& mp = app.multiplayer;
         mp.Player1First = !mp.Player1First;
         mp.Player1Turn = mp.Player1First;
-        if (mp.MultiplayerOn)
+        if (mp.MultiplayerOn) {
             SetStatusText(mp.Player1First ? Player1 : Player2);
+            SendStatus();
+        }
     });
 }
 
@@ -122,7 +135,11 @@ void frmHangman::cmdLetter_Click(qint16 Index)
 {
     Guard(QStringLiteral("Error"), this, [&] {
         Multiplayer& mp = app.multiplayer;
-        // A guest sends its guess to the host here and stops.
+        // The host decides whether it is the guest's turn, and mirrors the outcome back.
+        if (mp.IsClient) {
+            app.multi().Send(WireKey::Guess, QString::number(Index));
+            return;
+        }
         if (mp.MultiplayerOn && !mp.Player1Turn)
             return;
         cmdLetter[Index]->setEnabled(false);
@@ -142,6 +159,7 @@ void frmHangman::cmdLetter_Click(qint16 Index)
             if (mp.IsServer) {
                 mp.Player1Turn = !mp.Player1Turn;
                 SetStatusText(statusNamesPlayer1() ? Player2 : Player1);
+                SendStatus();
             }
             ShowPic(game.GetWrongGuesses());
             effect = SoundEffect::WrongLetter;
@@ -152,6 +170,8 @@ void frmHangman::cmdLetter_Click(qint16 Index)
         // With a time limit the timer writes the status bar every second instead.
         if (app.options.TimeCheck == 0 && !mp.MultiplayerOn)
             SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption());
+        if (mp.IsServer)
+            SendLetterState();
     });
 }
 

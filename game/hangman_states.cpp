@@ -1,3 +1,4 @@
+#include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const QString Product = QStringLiteral("Wordrop 3.0");
@@ -174,7 +176,8 @@ void frmHangman::enterPlaying()
     }
 
     EnableLetters();
-    // A two-player host sends the letter states here.
+    if (app.multiplayer.IsServer)
+        SendLetterState();
     ShowPic(PictureGallows);
 }
 
@@ -183,13 +186,20 @@ void frmHangman::enterWordOver()
     timerHang->SetEnabled(false);
     cmdGame->setFocus();  // Enter goes on to the next word
     DisableLetters();
-    // A two-player host sends the letter states here.
+    if (app.multiplayer.IsServer)
+        SendLetterState();
 }
 
 void frmHangman::showLetterMarks()
 {
-    const bool wordShown = GameState == StatePlaying || GameState == StateWordOver;
     const QString display = textDisplay->Text();
+    // A guest shows the host's word or one of its prompts; words are upper
+    // case, the prompts are sentences.
+    const auto isPrompt = [&display] {
+        return std::any_of(display.begin(), display.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    };
+    const bool wordShown = GameState == StatePlaying || GameState == StateWordOver
+                           || (GameState == StateJoined && !isPrompt());
     for (LetterButton* letter : cmdLetter) {
         using Mark = LetterButton::Mark;
         if (!wordShown || letter->isEnabled())
@@ -230,7 +240,8 @@ void frmHangman::EnableLetters()
 void frmHangman::ShowPic(qint16 stage)
 {
     Guard(QStringLiteral("Error"), this, [&] {
-        // A two-player host sends the stage here.
+        if (app.multiplayer.IsServer)
+            app.multi().Send(WireKey::Picture, numberPayload(stage));
         for (int i = 0; i < 8; ++i)
             imgHang[i]->setVisible(i == stage);
     });

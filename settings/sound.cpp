@@ -1,13 +1,17 @@
 #include "sound.h"
 
+#include "multiplayer/multiplayer.h"
 #include "settings/options.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-Sound::Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder)
-    : options_(options), multiplayer_(multiplayer), mediaFolder_(std::move(mediaFolder))
+Sound::Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder, SendToGuest sendToGuest)
+    : options_(options),
+      multiplayer_(multiplayer),
+      mediaFolder_(std::move(mediaFolder)),
+      sendToGuest_(std::move(sendToGuest))
 {
 }
 
@@ -15,7 +19,9 @@ Sound::~Sound() = default;
 
 void Sound::PlaySoundEffect(SoundEffect n)
 {
-    // A two-player host sends the effect number to the guest here, sound on or not.
+    // The guest hears what its own setting allows, whatever the host's.
+    if (multiplayer_.IsServer)
+        sendToGuest_(WireKey::Sound, numberPayload(qint16(n)));
     if (!options_.SoundOn)
         return;
     switch (n) {

@@ -1,6 +1,9 @@
 #pragma once
+#include "multiplayer/wire_message.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -24,7 +27,10 @@ enum class SoundEffect : qint16 {
 class Sound : public QObject {
     Q_OBJECT
 public:
-    Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder);
+    // A host sends every effect to the guest, through `sendToGuest`.
+    using SendToGuest = std::function<void(WireKey key, QStringView payload)>;
+
+    Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder, SendToGuest sendToGuest);
     ~Sound() override;
 
     void PlaySoundEffect(SoundEffect n);
@@ -43,6 +49,7 @@ private:
     const Options& options_;
     const Multiplayer& multiplayer_;
     QString mediaFolder_;
+    SendToGuest sendToGuest_;
     // One effect per file, made on first use and kept: loading is done once.
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* playing_ = nullptr;

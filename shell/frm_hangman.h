@@ -1,4 +1,5 @@
 #pragma once
+#include "multiplayer/wire_message.h"
 #include "shell/letter_button.h"
 #include "ui/form.h"
 
@@ -93,6 +94,22 @@ public:
     // --- settings/: the Options command ---------------------------------------
     void mnuViewOptions_Click();
 
+    // --- multiplayer/: the two-player game -------------------------------------
+    void mnuGameMulti_Click();
+    void mnuGameSend_Click();
+    void textDisplay_Change();
+    void labelCharLeft_Change();
+    void labelTryLeft_Change();
+    void labelAttemptCount_Change();
+    void labelCorrect_Change();
+    void labelPercent_Change();
+    void labelMultiTimer_Change();
+    void SendLetterState();
+    void SendStatus();
+    void SetLetterState(const QString& states);
+    void ClientGuess(qint16 index);
+    void EndMulti();
+
     // --- shell/: layout, startup and shutdown, views and side commands ---------
     void mnuViewWindow_Click(qint16 Index);
     void mnuEdit_Click();
@@ -181,6 +198,9 @@ private:
     void countDown();
 
     void buildMenus(QMainWindow* window);
+    void connectMirrors();
+    // A mirror handler: sends `value` under `key` when `when` holds.
+    void mirror(bool when, WireKey key, const QString& value);
     // The client area, below the menu bar, gets this height in twips.
     static void fixClientHeight(QMainWindow* window, int twips);
 

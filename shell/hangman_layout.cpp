@@ -207,6 +207,7 @@ QWidget* frmHangman::build()
     sbarHang->addWidget(sbarText, 1);
 
     buildMenus(window);
+    connectMirrors();
 
     // Fixed border: the client area never changes width; the views change its
     // height, and the status bar follows the bottom edge.
@@ -230,9 +231,11 @@ void frmHangman::buildMenus(QMainWindow* window)
     mnuGameNew = item(mnuGame, QStringLiteral("&New..."), Qt::Key_F2);
     connect(mnuGameNew, &QAction::triggered, this, &frmHangman::mnuGameNew_Click);
     mnuGameMulti = item(mnuGame, QStringLiteral("&Multiplayer..."));
+    connect(mnuGameMulti, &QAction::triggered, this, &frmHangman::mnuGameMulti_Click);
     mnuGameSendSeperator = mnuGame->addSeparator();
     // Send Message belongs to two-player games; outside one it does nothing.
     mnuGameSend = item(mnuGame, QStringLiteral("&Send Message..."), Qt::CTRL | Qt::Key_M);
+    connect(mnuGameSend, &QAction::triggered, this, &frmHangman::mnuGameSend_Click);
     mnuGameAbortSeperator = mnuGame->addSeparator();
     mnuGameAbort = item(mnuGame, QStringLiteral("&Abort Word"), Qt::CTRL | Qt::Key_A);
     mnuGameAbort->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
+#include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
@@ -27,6 +28,7 @@ void frmHangman::Form_Unload()
     app.newGame().Unload();
     app.optionsDialog().Unload();
     app.loading().Unload();
+    app.multi().Unload();
 }
 
 void frmHangman::mnuGameExit_Click()

@@ -2,18 +2,21 @@
 
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
+#include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
 Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
-      sound(options, multiplayer, AppPath + QStringLiteral("/Media/")),
+      sound(options, multiplayer, AppPath + QStringLiteral("/Media/"),
+            [this](WireKey key, QStringView payload) { multi().Send(key, payload); }),
       splash_(std::make_unique<frmSplash>(*this)),
       newGame_(std::make_unique<frmNew>(*this)),
       hangman_(std::make_unique<frmHangman>(*this)),
       optionsDialog_(std::make_unique<frmOptions>(*this)),
-      loading_(std::make_unique<frmLoad>(*this))
+      loading_(std::make_unique<frmLoad>(*this)),
+      multi_(std::make_unique<frmMulti>(*this))
 {
 }
 

@@ -10,6 +10,7 @@
 
 class frmHangman;
 class frmLoad;
+class frmMulti;
 class frmNew;
 class frmOptions;
 class frmSplash;
@@ -39,6 +40,7 @@ public:
     frmHangman& hangman() { return *hangman_; }
     frmOptions& optionsDialog() { return *optionsDialog_; }
     frmLoad& loading() { return *loading_; }
+    frmMulti& multi() { return *multi_; }
 
 private:
     std::unique_ptr<frmSplash> splash_;
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<frmHangman> hangman_;
     std::unique_ptr<frmOptions> optionsDialog_;
     std::unique_ptr<frmLoad> loading_;
+    std::unique_ptr<frmMulti> multi_;
 };

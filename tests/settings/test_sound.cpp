@@ -49,6 +49,7 @@ private:
     Multiplayer multiplayer;
     std::unique_ptr<Sound> sound;
     std::unique_ptr<QSignalSpy> requests;
+    QList<QByteArray> sent;  // lines for the guest
 
     QString media() const { return folder->path() + QStringLiteral("/Media/"); }
 
@@ -60,7 +61,10 @@ private slots:
         for (const QString& name : Files)
             writeWave(media() + name);
         options.SoundOn = true;
-        sound = std::make_unique<Sound>(options, multiplayer, media());
+        sent.clear();
+        multiplayer = {};
+        sound = std::make_unique<Sound>(options, multiplayer, media(),
+                                        [this](WireKey key, QStringView payload) { sent << encodeLine(key, payload); });
         requests = std::make_unique<QSignalSpy>(sound.get(), &Sound::Requested);
     }
 
@@ -154,6 +158,28 @@ private slots:
         QCOMPARE(requests->count(), 2);
         QVERIFY(!about->isPlaying());
         QCOMPARE(sound->Playing(), nullptr);
+    }
+
+    // A host sends every effect number to the guest before anything else,
+    // sound on or off, numbers without a sound included. A guest and a
+    // single player send nothing.
+    void aHostSendsEveryEffectSoundOnOrOff()
+    {
+        const QList<qint16> effects = {7, 0, 5, -1, 32767};
+        for (const bool soundOn : {true, false}) {
+            options.SoundOn = soundOn;
+            multiplayer.IsServer = true;
+            for (qint16 effect : effects)
+                sound->PlaySoundEffect(SoundEffect(effect));
+            QCOMPARE(sent, QList<QByteArray>({"S:7'\r", "S:0'\r", "S:5'\r", "S:-1'\r", "S:32767'\r"}));
+            sent.clear();
+            multiplayer = {.MultiplayerOn = true, .IsClient = true};
+            for (qint16 effect : effects)
+                sound->PlaySoundEffect(SoundEffect(effect));
+            multiplayer = {};
+            sound->PlaySoundEffect(SoundEffect::WrongLetter);
+            QVERIFY(sent.isEmpty());
+        }
     }
 };
 

@@ -1,0 +1,65 @@
+#include "common/checked.h"
+#include "multiplayer/frm_multi.h"
+#include "shell/frm_hangman.h"
+#include "shell/hang_error.h"
+#include "shell/wordrop.h"
+#include "ui/controls.h"
+#include "ui/placement.h"
+#include "ui/services.h"
+
+#include <QAction>
+
+// The dialog connects or fails; either way the window is as before, and a
+// connection puts it into two-player mode for the rest of the run.
+void frmHangman::mnuGameMulti_Click()
+{
+    frmMulti& dialog = app.multi();
+    SwitchState(StatePaused);
+    centreOver(dialog.Window(), Window());
+    dialog.ShowModal();
+    SwitchState(StateResume);
+    const Multiplayer& mp = app.multiplayer;
+    if (!mp.MultiplayerOn)
+        return;
+    mnuGameMulti->setEnabled(false);
+    SetCaption(QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
+    textDisplay->SetText(QStringLiteral("Waiting for Player 1 to start game ..."));
+    if (mp.IsClient) {
+        SwitchState(StateJoined);
+        SetStatusText(QStringLiteral("You're Player 2"));
+    } else {
+        SetStatusText(QStringLiteral("You're Player 1"));
+    }
+}
+
+void frmHangman::mnuGameSend_Click()
+{
+    Guard(QStringLiteral("Error"), this, [&] {
+        const Multiplayer& mp = app.multiplayer;
+        if (!mp.MultiplayerOn)
+            return;
+        QString text = InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
+        // A line break would end the message early and send the rest as a line of its own.
+        text.replace(u'\r', u' ').replace(u'\n', u' ');
+        const QString from = mp.IsServer ? QStringLiteral("Player 1 : ") : QStringLiteral("Player 2 : ");
+        app.multi().Send(WireKey::Chat, from + text);
+    });
+}
+
+void frmHangman::EndMulti()
+{
+    Unload();
+}
+
+void frmHangman::SetLetterState(const QString& states)
+{
+    for (int k = 0; k < 26; ++k)
+        cmdLetter[k]->setEnabled(letterEnabled(states, k));
+}
+
+// A guess from the guest is the key press of its letter, so a letter whose
+// button is disabled here (used, or the hint) never reaches the engine.
+void frmHangman::ClientGuess(qint16 index)
+{
+    Form_KeyPress(checkedAdd<qint16>(u'A', index));
+}

@@ -1,0 +1,209 @@
+#include "free_port.h"
+#include "multiplayer/frm_multi.h"
+#include "players.h"
+#include "shell/frm_hangman.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+struct Flags {
+    bool on, server, client, player1First;
+    bool operator==(const Flags&) const = default;
+};
+
+Flags flagsOf(const Wordrop& game)
+{
+    const Multiplayer& mp = game.multiplayer;
+    return {mp.MultiplayerOn, mp.IsServer, mp.IsClient, mp.Player1First};
+}
+
+char* toString(const Flags& f)
+{
+    return qstrdup(QStringLiteral("on %1 server %2 client %3 first %4")
+                       .arg(f.on).arg(f.server).arg(f.client).arg(f.player1First)
+                       .toLatin1());
+}
+
+// The main window of a game that joined or hosts, as both players see it.
+void checkConnectedWindow(Player& player, const QString& status)
+{
+    frmHangman& main = player.main();
+    QCOMPARE(main.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
+    QCOMPARE(main.StatusText(), status);
+    QCOMPARE(main.textDisplay->Text(), QStringLiteral("Waiting for Player 1 to start game ..."));
+    QVERIFY(!main.mnuGameMulti->isEnabled());
+    frmMulti& dialog = player.app->multi();
+    QVERIFY(dialog.IsLoaded());
+    QVERIFY(!dialog.Visible());
+}
+}
+
+class TestConnectionDialog : public QObject {
+    Q_OBJECT
+private slots:
+    // The dialog opens with Host Game chosen, the host frame disabled and
+    // "Wait"; Join Game enables the frame and reads "Join", and back.
+    void choosingASideSwitchesTheFrameAndTheButton()
+    {
+        GameFolder folder;
+        Player player(folder, freePort());
+        frmMulti& dialog = player.app->multi();
+        dialog.Load();
+        QCOMPARE(dialog.Caption(), QStringLiteral("Start Multiplayer Game"));
+        QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(3240)));
+        QVERIFY(dialog.optionServer->isChecked());
+        QVERIFY(!dialog.optionClient->isChecked());
+        QCOMPARE(dialog.frameClient->title(), QStringLiteral("Enter IP address or Host name"));
+        QVERIFY(dialog.textHost->text().isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(!dialog.frameClient->isEnabled());
+            QCOMPARE(dialog.cmdStart->text(), QStringLiteral("Wait"));
+            dialog.optionClient->click();
+            QVERIFY(!dialog.optionServer->isChecked());
+            QVERIFY(dialog.frameClient->isEnabled());
+            QCOMPARE(dialog.cmdStart->text(), QStringLiteral("Join"));
+            dialog.optionServer->click();
+        }
+        // Tab goes Host, Join, the host box, the start button, Cancel.
+        QList<QWidget*> tabbed;
+        for (QWidget* w = dialog.optionServer; tabbed.size() < 5; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                tabbed << w;
+        }
+        QCOMPARE(tabbed, (QList<QWidget*>{dialog.optionServer, dialog.optionClient, dialog.textHost,
+                                           dialog.cmdStart, dialog.cmdCancel}));
+    }
+
+    // Either game can host and either can join, by address or by name. After
+    // connecting, the host has IsServer and the guest IsClient, both have
+    // MultiplayerOn and Player1First false; both windows say so.
+    void connectingEitherWaySetsTheSideFlags_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("IPv4") << "127.0.0.1" << false;
+        QTest::newRow("IPv6") << "::1" << false;
+        QTest::newRow("name") << "localhost" << false;
+        QTest::newRow("the other game hosts") << "127.0.0.1" << true;
+    }
+    void connectingEitherWaySetsTheSideFlags()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, swapped);
+        if (address == u"::1" && !hasIPv6Loopback())
+            QSKIP("no IPv6 loopback on this machine");
+        Players players;
+        if (swapped)
+            std::swap(players.host, players.guest);
+        players.host.app->multiplayer.Player1First = true;
+        players.guest.app->multiplayer.Player1First = true;
+        players.connect(address);
+
+        QCOMPARE(flagsOf(*players.host.app), (Flags{true, true, false, false}));
+        QCOMPARE(flagsOf(*players.guest.app), (Flags{true, false, true, false}));
+        checkConnectedWindow(players.host, QStringLiteral("You're Player 1"));
+        checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"));
+        QCOMPARE(players.host.main().GameState, StateIdle);
+        QCOMPARE(players.guest.main().GameState, StateJoined);
+        QVERIFY(!players.guest.main().mnuGameNew->isEnabled());
+        QVERIFY(!players.guest.main().mnuViewOptions->isEnabled());
+        QVERIFY(!players.guest.main().imgTimer->isEnabled());
+    }
+
+    // Enter in the host box joins, as the Join button does.
+    void enterInTheHostBoxJoins()
+    {
+        Players players;
+        hostGame(*players.host.app, [&players] {
+            answerNextModal(nullptr, [&players](QWidget*) {
+                frmMulti& dialog = players.guest.app->multi();
+                dialog.optionClient->click();
+                dialog.textHost->setText(QStringLiteral("127.0.0.1"));
+                QTest::keyClick(dialog.textHost, Qt::Key_Return);
+            });
+            players.guest.main().mnuGameMulti_Click();
+        });
+        QVERIFY(players.guest.app->multiplayer.IsClient);
+        QVERIFY(players.host.app->multiplayer.IsServer);
+    }
+
+    // Cancel while waiting closes the dialog and stops listening: a game
+    // that then tries to join is refused. Nothing has changed.
+    void cancelWhileWaitingStopsListening()
+    {
+        GameFolder folder;
+        const quint16 port = freePort();
+        Player player(folder, port);
+        hostGame(*player.app, [&player] {
+            QCOMPARE(player.app->multi().Caption(), QStringLiteral("Waiting for Other Player ..."));
+            QVERIFY(!player.app->multi().cmdStart->isEnabled());
+            QVERIFY(!player.app->multi().optionClient->isEnabled());
+            QVERIFY(player.app->multi().cmdCancel->isEnabled());
+            player.app->multi().cmdCancel->click();
+        });
+        QVERIFY(!player.app->multi().IsLoaded());
+        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, false}));
+        QCOMPARE(player.main().GameState, StateIdle);
+        QCOMPARE(player.main().Caption(), QStringLiteral("Wordrop 3.0"));
+        QVERIFY(player.main().mnuGameMulti->isEnabled());
+
+        QTcpSocket late;
+        late.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(!late.waitForConnected(5000));
+        QCOMPARE(late.error(), QAbstractSocket::ConnectionRefusedError);
+    }
+
+    // A connection that cannot be made shows the "Connection Error" box with
+    // the socket's number and description, and the dialog closes; the game
+    // is as before and can try again.
+    void aFailedConnectionIsReportedAndClosesTheDialog_data()
+    {
+        QTest::addColumn<bool>("join");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("number");
+        QTest::newRow("refused") << true << "127.0.0.1" << int(QAbstractSocket::ConnectionRefusedError);
+        QTest::newRow("host not found") << true << "" << int(QAbstractSocket::HostNotFoundError);
+        QTest::newRow("port taken") << false << "" << int(QAbstractSocket::AddressInUseError);
+    }
+    void aFailedConnectionIsReportedAndClosesTheDialog()
+    {
+        QFETCH(bool, join);
+        QFETCH(QString, address);
+        QFETCH(int, number);
+        GameFolder folder;
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any, 0));
+        const quint16 port = join ? freePort() : taken.serverPort();
+        Player player(folder, port);
+        ModalSeen box;
+        answerNextMessageBox(&box);
+        if (join)
+            joinGame(*player.app, address);
+        else
+            hostGame(*player.app, [] {});
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Wordrop Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Connection Error : ")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("\rError Number : ") + QString::number(number)), qPrintable(box.text));
+        QVERIFY(!player.app->multi().IsLoaded());
+        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, false}));
+        QCOMPARE(player.main().GameState, StateIdle);
+        QCOMPARE(player.main().Caption(), QStringLiteral("Wordrop 3.0"));
+
+        // A later attempt starts from a fresh dialog.
+        player.app->multi().Load();
+        QVERIFY(player.app->multi().optionServer->isChecked());
+        QCOMPARE(player.app->multi().Caption(), QStringLiteral("Start Multiplayer Game"));
+    }
+};
+
+WORDROP_TEST_MAIN(TestConnectionDialog)
+#include "test_connection_dialog.moc"
