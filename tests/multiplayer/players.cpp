@@ -3,10 +3,10 @@
 #include "free_port.h"
 #include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
+#include "ui/controls.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,24 +25,29 @@ void giveUpLater(Wordrop& game)
 }
 }
 
-void answerNextMessageBox(ModalSeen* seen, int timeoutMs)
+BoxWatch::BoxWatch()
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (clock.elapsed() < timeoutMs)
-                QTimer::singleShot(10, *poll);
-            return;
-        }
-        seen->seen = true;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, *poll);
+    qApp->installEventFilter(this);
+}
+
+BoxWatch::~BoxWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show && !event->spontaneous()) {
+        boxes.append({box->windowTitle(), box->text(), box->textFormat() == Qt::PlainText});
+        QTimer::singleShot(0, box, [this, box] {
+            if (answer)
+                answer(box);
+            else
+                box->button(QMessageBox::Ok)->click();
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void hostGame(Wordrop& game, const std::function<void()>& whileWaiting)
@@ -129,4 +134,61 @@ QList<QByteArray> RawPeer::lines() const
     QList<QByteArray> cut = received.split('\r');
     cut.removeLast();  // what follows the last carriage return
     return cut;
+}
+
+namespace {
+// Waits for one more box than `before` when `box` is set.
+bool boxCame(const BoxWatch& watch, qsizetype before, bool box)
+{
+    return !box || QTest::qWaitFor([&] { return watch.boxes.size() > before; });
+}
+}
+
+GuestUnderTest::GuestUnderTest() : port(freePort()), guest(folder, port) {}
+
+bool GuestUnderTest::join()
+{
+    host.listen(port);
+    joinGame(*guest.app, QStringLiteral("127.0.0.1"));
+    return host.connected() && guest.app->multiplayer.IsClient;
+}
+
+bool GuestUnderTest::deliver(const QByteArray& bytes, bool box)
+{
+    const qsizetype before = watch.boxes.size();
+    host.send(bytes);
+    if (!boxCame(watch, before, box))
+        return false;
+    const QString marker = QStringLiteral("#%1").arg(++markers);
+    // Its own line, whatever rest the bytes left unterminated.
+    host.send("\rL3" + marker.toLatin1() + '\r');
+    return QTest::qWaitFor([&] { return main().labelAttemptCount->Caption() == marker; });
+}
+
+HostUnderTest::HostUnderTest() : port(freePort()), host(folder, port) {}
+
+bool HostUnderTest::connect()
+{
+    hostGame(*host.app, [this] { guest.join(port); });
+    // The idle gallows would keep sending its frames.
+    main().timerHang->SetEnabled(false);
+    return guest.connected() && host.app->multiplayer.IsServer;
+}
+
+bool HostUnderTest::deliver(const QByteArray& bytes, bool box)
+{
+    const qsizetype before = watch.boxes.size();
+    guest.send(bytes);
+    if (!boxCame(watch, before, box))
+        return false;
+    const QString marker = QStringLiteral("#%1").arg(++markers);
+    guest.send("\rM:" + marker.toLatin1() + '\r');
+    return QTest::qWaitFor([&] { return !watch.boxes.isEmpty() && watch.boxes.last().text == marker; });
+}
+
+QList<QByteArray> HostUnderTest::takeSent()
+{
+    const QList<QByteArray> lines = guest.lines();
+    guest.received = guest.received.mid(guest.received.lastIndexOf('\r') + 1);
+    return lines;
 }

@@ -3,6 +3,7 @@
 #include "shell/wordrop.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
@@ -10,8 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class frmHangman;
-struct ModalSeen;
 
 // Opens the Multiplayer dialog of `game` as a player would, presses Wait and
 // then runs `whileWaiting`, which brings a guest. Returns once the dialog has
@@ -20,9 +21,25 @@ void hostGame(Wordrop& game, const std::function<void()>& whileWaiting);
 // The same, choosing Join Game and typing `address`.
 void joinGame(Wordrop& game, const QString& address);
 
-// Closes the next message box with OK once it is the active modal window,
-// recording its title and text; other modal windows are left alone.
-void answerNextMessageBox(ModalSeen* seen, int timeoutMs = 10000);
+// While it lives, every message box that opens is recorded and closed with
+// OK as soon as its wait begins. Other modal windows are left alone.
+class BoxWatch : public QObject {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        bool plainText = false;
+    };
+    QList<Box> boxes;
+    // When set, a box is handed to it instead of being closed.
+    std::function<void(QMessageBox*)> answer;
+
+    BoxWatch();
+    ~BoxWatch() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A complete game in one process, its main window shown, its two-player
 // port moved off the game's own.
@@ -61,4 +78,41 @@ struct RawPeer {
 
 private:
     void carry(QTcpSocket* s);
+};
+
+// A real guest joined to a raw host that sends whatever a test likes.
+struct GuestUnderTest {
+    GameFolder folder;
+    quint16 port;
+    RawPeer host;
+    Player guest;
+    BoxWatch watch;
+    int markers = 0;
+
+    GuestUnderTest();
+    bool join();
+    frmHangman& main() { return guest.main(); }
+    // Sends `bytes`, then a marker line of its own, and waits until the
+    // marker shows: all before it has been applied. A failure drops the
+    // rest of its arrival, so with `box` the marker waits for the box first.
+    bool deliver(const QByteArray& bytes, bool box = false);
+};
+
+// A real host with a raw guest that records what the host sends.
+struct HostUnderTest {
+    GameFolder folder;
+    quint16 port;
+    RawPeer guest;
+    Player host;
+    BoxWatch watch;
+    int markers = 0;
+
+    HostUnderTest();
+    bool connect();
+    frmHangman& main() { return host.main(); }
+    // Sends `bytes`, then a chat line as a marker, and waits until the
+    // marker's box has come: all before it has been applied.
+    bool deliver(const QByteArray& bytes, bool box = false);
+    // The lines the host sent since the last call.
+    QList<QByteArray> takeSent();
 };

@@ -183,13 +183,13 @@ private slots:
         QVERIFY(taken.listen(QHostAddress::Any, 0));
         const quint16 port = join ? freePort() : taken.serverPort();
         Player player(folder, port);
-        ModalSeen box;
-        answerNextMessageBox(&box);
+        BoxWatch watch;
         if (join)
             joinGame(*player.app, address);
         else
             hostGame(*player.app, [] {});
-        QTRY_VERIFY(box.seen);
+        QCOMPARE(watch.boxes.size(), 1);
+        const BoxWatch::Box& box = watch.boxes.at(0);
         QCOMPARE(box.title, QStringLiteral("Wordrop Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Connection Error : ")), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(QStringLiteral("\rError Number : ") + QString::number(number)), qPrintable(box.text));
