@@ -172,7 +172,8 @@ bool HostUnderTest::connect()
     hostGame(*host.app, [this] { guest.join(port); });
     // The idle gallows would keep sending its frames.
     main().timerHang->SetEnabled(false);
-    return guest.connected() && host.app->multiplayer.IsServer;
+    return guest.connected() && host.app->multiplayer.IsServer
+           && QTest::qWaitFor([this] { return guest.lines().contains("D:Waiting for Player 1 to start game ..."); });
 }
 
 bool HostUnderTest::deliver(const QByteArray& bytes, bool box)

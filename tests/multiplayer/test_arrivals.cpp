@@ -39,7 +39,6 @@ private slots:
         GuestUnderTest side;
         QVERIFY(side.join());
         frmHangman& main = side.main();
-        QSignalSpy changes(main.labelCharLeft, &Label::Change);
         side.guest.app->options.SoundOn = true;
         QSignalSpy sounds(&side.guest.app->sound, &Sound::Requested);
 

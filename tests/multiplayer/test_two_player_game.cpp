@@ -1,0 +1,386 @@
+#include "multiplayer/frm_multi.h"
+#include "players.h"
+#include "shell/frm_hangman.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+int letterIndex(QChar letter)
+{
+    return letter.unicode() - u'A';
+}
+
+// Types `text` into the Send Message box of `player` and sends it; with
+// `cancel`, cancels the box instead.
+void chat(Player& player, const QString& text, bool cancel = false)
+{
+    answerNextModal(nullptr, [text, cancel](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        if (!box)
+            return;
+        box->setTextValue(text);
+        cancel ? box->reject() : box->accept();
+    });
+    player.main().mnuGameSend_Click();
+}
+
+// The two windows show the same used letters, marked alike.
+bool sameLetters(frmHangman& host, frmHangman& guest)
+{
+    for (int i = 0; i < 26; ++i) {
+        if (host.cmdLetter[i]->isEnabled() != guest.cmdLetter[i]->isEnabled()
+            || host.cmdLetter[i]->mark() != guest.cmdLetter[i]->mark())
+            return false;
+    }
+    return true;
+}
+
+// Two games connected, the host with a play list and a first word started.
+struct Game2 : Players {
+    BoxWatch watch;
+
+    bool start(std::initializer_list<QStringView> words)
+    {
+        connect();
+        if (!host.app->multiplayer.IsServer || !guest.app->multiplayer.IsClient)
+            return false;
+        host.playList(words);
+        host.main().StartWord();
+        return QTest::qWaitFor([this] { return guest.main().StatusText() == host.main().StatusText(); });
+    }
+
+    frmHangman& hostMain() { return host.main(); }
+    frmHangman& guestMain() { return guest.main(); }
+    QString word() const { return host.app->game.GetWord(); }
+    QString hidden() const
+    {
+        QString letters;
+        const QString masked = host.app->game.GetMaskedWord();
+        for (qsizetype i = 0; i < masked.size(); ++i) {
+            if (masked[i] == u'*' && !letters.contains(word()[i]))
+                letters += word()[i];
+        }
+        return letters;
+    }
+    // A letter that is not in the word and not used yet.
+    QChar miss()
+    {
+        for (char16_t c = u'Z'; c >= u'A'; --c) {
+            if (!word().contains(QChar(c)) && host.main().cmdLetter[c - u'A']->isEnabled())
+                return QChar(c);
+        }
+        return QChar();
+    }
+    // The guest chooses `letter`, and the host's answer has come back.
+    bool guestGuesses(QChar letter)
+    {
+        guest.main().cmdLetter_Click(qint16(letterIndex(letter)));
+        return QTest::qWaitFor([&] { return !guest.main().cmdLetter[letterIndex(letter)]->isEnabled(); });
+    }
+};
+}
+
+class TestTwoPlayerGame : public QObject {
+    Q_OBJECT
+private slots:
+    // One word, message by message, as the host sends it: the start of the
+    // word, a miss by Player 1, a hit by Player 2, and the hit that ends it.
+    void oneWordIsSentInTheOrderItIsPlayed()
+    {
+        HostUnderTest side;
+        QVERIFY(side.connect());
+        frmHangman& main = side.main();
+        side.host.playList({u"CAT"});
+        side.takeSent();
+        main.StartWord();
+        const QChar hint = side.host.app->game.GetHintLetter().at(0);
+        const QString rest = QStringLiteral("CAT").remove(hint);
+        const auto masked = [&](const QString& shown) {
+            QString m = QStringLiteral("CAT");
+            for (QChar& c : m) {
+                if (!shown.contains(c))
+                    c = u'*';
+            }
+            return m.toLatin1();
+        };
+        const auto letters = [](const QString& used) {
+            QByteArray flags(26, '1');
+            for (QChar c : used)
+                flags[letterIndex(c)] = '0';
+            return "L:" + flags;
+        };
+
+        QList<QByteArray> expected = {"T:Off", "L:" + QByteArray(26, '1'), "P:0'", "F:36", "D:" + masked(hint),
+                                      "L12 characters left", "L26 tries left", letters(hint), "B:Player 1"};
+        QTRY_COMPARE(side.guest.lines(), expected);
+        side.takeSent();
+
+        main.cmdLetter_Click(qint16(letterIndex(u'Z')));
+        expected = {"B:Player 2", "P:1'", "S:7'", "D:" + masked(hint), "L12 characters left", "L25 tries left",
+                    letters(QString(hint) + u'Z')};
+        QTRY_COMPARE(side.guest.lines(), expected);
+        side.takeSent();
+
+        side.guest.send("G:" + QByteArray::number(letterIndex(rest[0])) + '\r');
+        expected = {"S:2'", "D:" + masked(QString(hint) + rest[0]), "L11 characters left", "L25 tries left",
+                    letters(QString(hint) + u'Z' + rest[0])};
+        QTRY_COMPARE(side.guest.lines(), expected);
+        side.takeSent();
+
+        side.guest.send("G:" + QByteArray::number(letterIndex(rest[1])) + '\r');
+        expected = {"P:7'", "S:6'", "D:CAT", "L10 characters left", "L25 tries left", "L31 words attempted",
+                    "L4Player 1 : 0", "L5Player 2 : 1", "L:" + QByteArray(26, '0')};
+        QTRY_COMPARE(side.guest.lines(), expected);
+        QCOMPARE(main.GameState, StateWordOver);
+    }
+
+    // The first word starts with Player 1, the next with Player 2, and so on.
+    // A wrong guess passes the turn, a right one keeps it; both status bars
+    // say whose turn it is.
+    void theTurnPassesOnAMissAndStaysOnAHit()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT", u"DOG", u"EMU"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        QCOMPARE(guest.StatusText(), QStringLiteral("Player 1"));
+
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        QCOMPARE(host.StatusText(), QStringLiteral("Player 2"));
+        QTRY_COMPARE(guest.StatusText(), QStringLiteral("Player 2"));
+        QVERIFY(game.guestGuesses(game.hidden().at(0)));
+        QCOMPARE(guest.StatusText(), QStringLiteral("Player 2"));
+        QVERIFY(game.guestGuesses(game.miss()));
+        QTRY_COMPARE(guest.StatusText(), QStringLiteral("Player 1"));
+        QCOMPARE(host.StatusText(), QStringLiteral("Player 1"));
+
+        for (const char* first : {"Player 2", "Player 1"}) {
+            host.mnuGameAbort_Click();
+            host.cmdGame_Click();
+            QCOMPARE(host.StatusText(), QString::fromLatin1(first));
+            QTRY_COMPARE(guest.StatusText(), QString::fromLatin1(first));
+        }
+    }
+
+    // A guess out of turn is dropped: the guest's on Player 1's turn (its
+    // button stays enabled), the host's own on Player 2's.
+    void aGuessFromTheWrongSideIsDropped()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        const QChar letter = game.hidden().at(0);
+        guest.cmdLetter_Click(qint16(letterIndex(letter)));
+        chat(game.guest, QStringLiteral("after the guess"));
+        QTRY_COMPARE(game.watch.boxes.size(), 1);
+        QVERIFY(guest.cmdLetter[letterIndex(letter)]->isEnabled());
+        QVERIFY(host.cmdLetter[letterIndex(letter)]->isEnabled());
+
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        QTRY_COMPARE(guest.StatusText(), QStringLiteral("Player 2"));
+        host.cmdLetter_Click(qint16(letterIndex(letter)));
+        QVERIFY(host.cmdLetter[letterIndex(letter)]->isEnabled());
+    }
+
+    // The word's outcome goes to the player named in the status bar: a word
+    // solved by Player 2 raises Player 2's score on both sides, one lost
+    // lowers it.
+    void scoresFollowThePlayerWhoseTurnItIs()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT", u"DOG"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        while (!game.hidden().isEmpty())
+            QVERIFY(game.guestGuesses(game.hidden().at(0)));
+        QTRY_COMPARE(guest.labelPercent->Caption(), QStringLiteral("Player 2 : 1"));
+        QCOMPARE(host.labelPercent->Caption(), QStringLiteral("Player 2 : 1"));
+        QCOMPARE(guest.labelCorrect->Caption(), QStringLiteral("Player 1 : 0"));
+        QCOMPARE(guest.textDisplay->Text(), game.word());
+        QTRY_VERIFY(sameLetters(host, guest));
+
+        host.cmdGame_Click();  // Player 2 starts the second word
+        QTRY_COMPARE(guest.StatusText(), QStringLiteral("Player 2"));
+        host.mnuGameAbort_Click();
+        QTRY_COMPARE(guest.labelPercent->Caption(), QStringLiteral("Player 2 : 0"));
+        QCOMPARE(guest.labelAttemptCount->Caption(), QStringLiteral("2 words attempted"));
+    }
+
+    // With a time limit only the clock of the player whose turn it is runs.
+    // The guest's clock shows Player 2's time, and the countdown is heard
+    // on both sides once either clock is under ten seconds.
+    void onlyTheClockOfThePlayerWhoseTurnItIsRuns()
+    {
+        Game2 game;
+        game.host.app->options.TimeCheck = 30;
+        game.guest.app->options.SoundOn = true;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        QTRY_COMPARE(guest.labelTime->Caption(), QStringLiteral("30"));
+        host.timerHang->SetEnabled(false);  // the test ticks the clock itself
+
+        host.timerHang_Timer();
+        QCOMPARE(host.labelTime->Caption(), QStringLiteral("29"));
+        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("30"));
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        for (int tick = 0; tick < 21; ++tick)
+            host.timerHang_Timer();
+        QCOMPARE(host.labelTime->Caption(), QStringLiteral("29"));
+        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("9"));
+        QTRY_COMPARE(guest.labelTime->Caption(), QStringLiteral("9"));
+        QSignalSpy sounds(&game.guest.app->sound, &Sound::Requested);
+        QVERIFY(game.guestGuesses(game.miss()));  // back to Player 1, whose clock stood at 29
+        host.timerHang_Timer();
+        QCOMPARE(host.labelTime->Caption(), QStringLiteral("28"));
+        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("9"));
+        QTRY_VERIFY(!sounds.isEmpty() && sounds.last().at(0).toString().endsWith(QStringLiteral("/count.wav")));
+        QCOMPARE(guest.labelTime->Caption(), QStringLiteral("9"));
+    }
+
+    // Either player can chat. A line break typed into the message goes as a
+    // blank, so the message stays one line; a cancelled box sends the name alone.
+    void chatGoesBothWaysAsOneLine()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        chat(game.guest, QStringLiteral("hi\rthere\nyou"));
+        chat(game.host, QStringLiteral("<b>yo</b>"));
+        chat(game.guest, QStringLiteral("ignored"), true);
+        QTRY_COMPARE(game.watch.boxes.size(), 3);
+        QStringList texts;
+        for (const BoxWatch::Box& box : game.watch.boxes) {
+            QCOMPARE(box.title, QStringLiteral("Incoming Message"));
+            QVERIFY(box.plainText);
+            texts << box.text;
+        }
+        QCOMPARE(texts, (QStringList{"Player 2 : hi there you", "Player 1 : <b>yo</b>", "Player 2 : "}));
+        QCOMPARE(game.guestMain().StatusText(), QStringLiteral("Player 1"));
+    }
+
+    // In a two-player game Pause does nothing and Send Message is offered;
+    // in a single-player game Send Message does nothing, from the menu or by
+    // its key.
+    void pauseAndSendFollowTheGame()
+    {
+        Game2 game;
+        BoxWatch& watch = game.watch;
+        Player& alone = game.guest;
+        alone.main().mnuGame_Click();
+        QVERIFY(!alone.main().mnuGameSend->isEnabled());
+        alone.main().mnuGameSend_Click();
+        QVERIFY(watch.boxes.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        QVERIFY(game.start({u"CAT"}));
+        game.hostMain().mnuGame_Click();
+        QVERIFY(!game.hostMain().mnuGamePause->isEnabled());
+        QVERIFY(game.hostMain().mnuGameSend->isEnabled());
+        game.hostMain().mnuGamePause_Click();
+        QCOMPARE(game.hostMain().GameState, StatePlaying);
+    }
+
+    // When either side leaves, the other shows "Multiplayer Connection
+    // Closed, Please Restart" and ends through its shutdown, settings saved.
+    void whenOneSideLeavesTheOtherEndsWithItsSettingsSaved_data()
+    {
+        QTest::addColumn<bool>("hostLeaves");
+        QTest::newRow("the host leaves") << true;
+        QTest::newRow("the guest leaves") << false;
+    }
+    void whenOneSideLeavesTheOtherEndsWithItsSettingsSaved()
+    {
+        QFETCH(bool, hostLeaves);
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        Player& leaving = hostLeaves ? game.host : game.guest;
+        Player& staying = hostLeaves ? game.guest : game.host;
+        leaving.app->options.MinWordLength = 3;
+        staying.app->options.MinWordLength = 7;
+        QSignalSpy ended(&staying.app->forms, &FormSet::lastFormUnloaded);
+
+        leaving.main().mnuGameExit_Click();
+        QVERIFY(ended.wait());
+        QCOMPARE(game.watch.boxes.size(), 1);
+        QCOMPARE(game.watch.boxes.at(0).title, QStringLiteral("Connection Closed"));
+        QCOMPARE(game.watch.boxes.at(0).text, QStringLiteral("Multiplayer Connection Closed, Please Restart"));
+        QCOMPARE(staying.app->forms.loadedCount(), 0);
+        QCOMPARE(leaving.app->forms.loadedCount(), 0);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Minimum Word Length")).toString(), QStringLiteral("7"));
+    }
+
+    // The play list runs out while the other player leaves: the "Completed"
+    // box closes under the closed window, and nothing more happens to it.
+    void theCompletedBoxOfAClosedWindowEndsTheWordQuietly()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        host.mnuGameAbort_Click();
+        game.watch.answer = [&game](QMessageBox* box) {
+            if (box->windowTitle() == u"Completed") {
+                game.guest.main().mnuGameExit_Click();
+                return;
+            }
+            box->button(QMessageBox::Ok)->click();
+            // The player then closes the "Completed" box too, if it is still there.
+            QTimer::singleShot(0, [] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                        b->button(QMessageBox::Ok)->click();
+                }
+            });
+        };
+        host.cmdGame_Click();
+        QTRY_COMPARE(game.host.app->forms.loadedCount(), 0);
+        QCOMPARE(host.GameState, StateWordOver);
+        QCOMPARE(game.watch.boxes.size(), 2);
+        QCOMPARE(game.watch.boxes.at(1).title, QStringLiteral("Connection Closed"));
+    }
+
+    // The guest's used letters show hit or miss exactly as the host's do;
+    // while it waits for a word, none is marked.
+    void theGuestMarksUsedLettersLikeTheHost()
+    {
+        Game2 game;
+        game.connect();
+        frmHangman& guest = game.guestMain();
+        for (const LetterButton* letter : guest.cmdLetter)
+            QCOMPARE(letter->mark(), LetterButton::Mark::None);
+        game.host.playList({u"CAT"});
+        game.hostMain().StartWord();
+        game.hostMain().cmdLetter_Click(qint16(letterIndex(game.miss())));
+        QVERIFY(game.guestGuesses(game.hidden().at(0)));
+        QTRY_VERIFY(sameLetters(game.hostMain(), guest));
+        int marked = 0;
+        for (const LetterButton* letter : guest.cmdLetter)
+            marked += letter->mark() != LetterButton::Mark::None;
+        QCOMPARE(marked, 3);  // the hint, the miss, the hit
+    }
+
+    // Muting at the host stops the sound at the guest as well.
+    void mutingAtTheHostStopsTheGuestsSound()
+    {
+        Game2 game;
+        game.guest.app->options.SoundOn = true;
+        QVERIFY(game.start({u"CAT"}));
+        QSignalSpy sounds(&game.guest.app->sound, &Sound::Requested);
+        game.hostMain().imgSoundOff_Click();
+        QTRY_COMPARE(sounds.size(), 1);
+        QCOMPARE(sounds.at(0).at(0).toString(), QString());
+    }
+};
+
+WORDROP_TEST_MAIN(TestTwoPlayerGame)
+#include "test_two_player_game.moc"
