@@ -1,0 +1,70 @@
+// What the other player's bytes go through before anything is applied: the
+// framing, the line parser and every number and letter-flag reader. The input
+// is cut into arrivals at places the input itself chooses.
+#include "common/failure.h"
+#include "multiplayer/line_framing.h"
+#include "multiplayer/wire_message.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+void require(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+void read(const WireLine& line)
+{
+    try {
+        switch (line.key) {
+        case WireKey::Guess:
+        case WireKey::Picture:
+        case WireKey::Sound: readShortNumber(line.payload); break;
+        case WireKey::FontSize: {
+            const qreal points = readFontSize(line.payload);
+            require(points >= 1 && points <= 500);
+            break;
+        }
+        case WireKey::Letters:
+            for (qsizetype k = 0; k < 26; ++k)
+                letterEnabled(line.payload, k);
+            break;
+        default: break;
+        }
+    } catch (const Failure&) {
+        // A reported failure is an outcome like any other.
+    }
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The first byte sets the arrival length; 0 stands for one arrival of everything.
+    const std::size_t cut = data[0];
+    const QByteArrayView input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    QByteArray rest;
+    QByteArray rebuilt;
+    bool dropped = false;
+    for (qsizetype at = 0; at < input.size();) {
+        const qsizetype length = cut == 0 ? input.size() : qMin<qsizetype>(qsizetype(cut), input.size() - at);
+        const FramedLines framed = takeLines(rest, input.sliced(at, length));
+        at += length;
+        dropped = dropped || framed.restDropped;
+        require(rest.size() <= MaxLineRest);
+        for (const QByteArray& line : framed.lines) {
+            require(!line.contains('\r'));
+            rebuilt += line + '\r';
+            const WireLine parsed = parseLine(line);
+            require(parsed.payload.size() == qMax<qsizetype>(0, line.size() - 2));
+            read(parsed);
+        }
+    }
+    // Nothing is lost or made up unless a rest was dropped.
+    if (!dropped)
+        require(rebuilt + rest == input);
+    return 0;
+}
