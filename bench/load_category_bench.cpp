@@ -1,10 +1,10 @@
+#include "game_application.h"
 #include "synthetic_words.h"
 #include "thread_clock.h"
 
 #include "categories/category_file.h"
 #include "categories/frm_load.h"
 #include "shell/wordrop.h"
-#include "ui/application.h"
 #include "ui/services.h"
 
 #include <QDir>
@@ -15,22 +15,6 @@
 
 namespace {
 constexpr int Words = 1'000'000;
-
-// The game's application object, off screen unless a platform is asked for.
-// It is made when this benchmark first runs, not for the whole program, so
-// the benchmarks without windows run as they always have. It lives until the
-// program ends.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "wordrop_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new Application(argc, argv);
-}
 
 // A program folder with the million-word category and the game's Media, made once.
 QString programFolder()

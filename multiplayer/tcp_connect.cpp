@@ -17,6 +17,13 @@ namespace {
     throw Failure(QAbstractSocket::OperationError, QStringLiteral("Socket is already in use"));
 }
 
+// A move is a few short lines, and one must not wait for the peer's delayed
+// acknowledgement of the one before it.
+void lowDelay(QTcpSocket* socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
 // Lets go of a socket without waiting: what is written still goes out, and
 // it is deleted once it has closed.
 void release(QTcpSocket* socket, QObject* owner)
@@ -68,7 +75,10 @@ void TcpConnect::Connect()
     Close();
     auto* socket = new QTcpSocket(this);
     carry(socket);
-    connect(socket, &QAbstractSocket::connected, this, [this] { post([this] { emit Connected(); }); });
+    connect(socket, &QAbstractSocket::connected, this, [this, socket] {
+        lowDelay(socket);  // only a connected socket takes options
+        post([this] { emit Connected(); });
+    });
     socket->connectToHost(RemoteHost, RemotePort);
 }
 
@@ -144,6 +154,7 @@ void TcpConnect::Accept(qint32 requestID)
 void TcpConnect::carry(QTcpSocket* socket)
 {
     socket_ = socket;
+    lowDelay(socket);
     connect(socket, &QIODevice::readyRead, this, &TcpConnect::received);
     connect(socket, &QAbstractSocket::disconnected, this, &TcpConnect::peerClosed);
     connect(socket, &QAbstractSocket::errorOccurred, this, &TcpConnect::failed);
