@@ -22,6 +22,9 @@ void frmHangman::mnuGameMulti_Click()
     if (!mp.MultiplayerOn)
         return;
     mnuGameMulti->setEnabled(false);
+    // Send Message and Pause as a two-player game has them, for their keys
+    // too, before the Game menu is next opened.
+    mnuGame_Click();
     SetCaption(QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
     textDisplay->SetText(QStringLiteral("Waiting for Player 1 to start game ..."));
     if (mp.IsClient) {

@@ -283,9 +283,10 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         QVERIFY(game.start({u"CAT"}));
-        game.hostMain().mnuGame_Click();
-        QVERIFY(!game.hostMain().mnuGamePause->isEnabled());
-        QVERIFY(game.hostMain().mnuGameSend->isEnabled());
+        for (Player* player : {&game.host, &game.guest}) {
+            QVERIFY(!player->main().mnuGamePause->isEnabled());  // also by their keys, the menu not opened since
+            QVERIFY(player->main().mnuGameSend->isEnabled());
+        }
         game.hostMain().mnuGamePause_Click();
         QCOMPARE(game.hostMain().GameState, StatePlaying);
     }
