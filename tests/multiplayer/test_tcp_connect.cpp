@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <memory>
+#include <sys/socket.h>
 
 namespace {
 // One end of a connection, with what it raised and what it received.
@@ -167,6 +168,24 @@ private slots:
         QCOMPARE(guest.tcp.State(), int(TcpConnect::SocketClosed));
         QVERIFY(guest.errors.isEmpty());
         QVERIFY(host.closes.isEmpty());
+        QVERIFY(host.errors.isEmpty());
+    }
+
+    // A peer that vanishes without a proper close (its connection reset)
+    // is closed all the same.
+    void aPeerThatResetsTheConnectionIsClosed()
+    {
+        const quint16 port = freePort();
+        Host host(port);
+        host.tcp.Listen();
+        QTcpSocket rude;
+        rude.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(rude.waitForConnected(5000));
+        QTRY_COMPARE(host.tcp.State(), int(TcpConnect::SocketConnected));
+        const linger reset{1, 0};  // closing now sends a reset, not a goodbye
+        QCOMPARE(setsockopt(int(rude.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+        rude.abort();
+        QTRY_COMPARE(host.closes.size(), 1);
         QVERIFY(host.errors.isEmpty());
     }
 

@@ -321,6 +321,34 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Settings/Minimum Word Length")).toString(), QStringLiteral("7"));
     }
 
+    // An error after connecting closes the hidden dialog and its socket. The
+    // game stays in two-player mode, so its next message fails: one "Error"
+    // box, and the program ends. The other side sees its connection closed.
+    void anErrorAfterConnectingEndsTheGameAtItsNextMessage()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        QSignalSpy hostEnded(&game.host.app->forms, &FormSet::lastFormUnloaded);
+        QSignalSpy guestEnded(&game.guest.app->forms, &FormSet::lastFormUnloaded);
+        game.host.app->multi().tcpConnect_Error(10, QStringLiteral("Network is down"));
+        QVERIFY(!game.host.app->multi().IsLoaded());
+        QVERIFY(game.host.app->multiplayer.MultiplayerOn);
+        QVERIFY(game.hostMain().IsLoaded());
+
+        game.hostMain().mnuGameAbort_Click();
+        QCOMPARE(hostEnded.size(), 1);
+        QTRY_COMPARE(guestEnded.size(), 1);
+        QStringList texts;
+        for (const BoxWatch::Box& box : game.watch.boxes)
+            texts << box.title + u'|' + box.text;
+        texts.sort();
+        QCOMPARE(texts, (QStringList{
+                            "Connection Closed|Multiplayer Connection Closed, Please Restart",
+                            "Wordrop Error|Connection Error : Network is down\rError Number : 10",
+                            "Wordrop Error|Error : Socket is not connected\rError Number : -1",
+                        }));
+    }
+
     // The play list runs out while the other player leaves: the "Completed"
     // box closes under the closed window, and nothing more happens to it.
     void theCompletedBoxOfAClosedWindowEndsTheWordQuietly()
