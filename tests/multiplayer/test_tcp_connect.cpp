@@ -25,6 +25,8 @@ struct End {
 struct Host : End {
     QSignalSpy requests{&tcp, &TcpConnect::ConnectionRequest};
 
+    bool listenFor(QTcpSocket& peer);
+
     explicit Host(quint16 port, bool accept = true)
     {
         tcp.LocalPort = port;
@@ -37,6 +39,14 @@ struct Host : End {
         }
     }
 };
+
+// Listens, and connects `peer`, a plain socket, to it.
+bool Host::listenFor(QTcpSocket& peer)
+{
+    tcp.Listen();
+    peer.connectToHost(QHostAddress::LocalHost, tcp.LocalPort);
+    return peer.waitForConnected(5000);
+}
 
 struct Guest : End {
     QSignalSpy connects{&tcp, &TcpConnect::Connected};
@@ -139,12 +149,9 @@ private slots:
     // the host, not lost.
     void whatComesBeforeTheAcceptIsKept()
     {
-        const quint16 port = freePort();
-        Host host(port);
-        host.tcp.Listen();
+        Host host(freePort());
         QTcpSocket early;
-        early.connectToHost(QHostAddress::LocalHost, port);
-        QVERIFY(early.waitForConnected(5000));
+        QVERIFY(host.listenFor(early));
         early.write("G:1\rG:2\r");
         QVERIFY(early.waitForBytesWritten(5000));
         QTRY_COMPARE(host.received, QByteArray("G:1\rG:2\r"));
@@ -175,12 +182,9 @@ private slots:
     // is closed all the same.
     void aPeerThatResetsTheConnectionIsClosed()
     {
-        const quint16 port = freePort();
-        Host host(port);
-        host.tcp.Listen();
+        Host host(freePort());
         QTcpSocket rude;
-        rude.connectToHost(QHostAddress::LocalHost, port);
-        QVERIFY(rude.waitForConnected(5000));
+        QVERIFY(host.listenFor(rude));
         QTRY_COMPARE(host.tcp.State(), int(TcpConnect::SocketConnected));
         const linger reset{1, 0};  // closing now sends a reset, not a goodbye
         QCOMPARE(setsockopt(int(rude.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
