@@ -21,10 +21,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+mode=${1:-run}
+benchmarks=OFF
+[ "$mode" = bench ] && benchmarks=ON
+cmake --preset release -DWORDROP_BENCHMARKS=$benchmarks >/dev/null
+cmake --build --preset release -j"$(nproc)"
 
-case "${1:-run}" in
+case "$mode" in
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "wordrop: no display found (set DISPLAY, or run under xvfb-run)" >&2
@@ -32,7 +35,7 @@ case "${1:-run}" in
     fi
     exec build/wordrop ;;
   test)
-    cd build && ctest --output-on-failure -j"$(nproc)" ;;
+    ctest --preset release -j"$(nproc)" ;;
   bench)
     exec build/bench/wordrop_bench ;;
   *)
