@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick fonts-liberation sox)
+          xvfb xauth xdotool openbox imagemagick fonts-liberation sox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@
 #include "shell/wordrop.h"
 #include "ui/animation.h"
 #include "ui/controls.h"
-#include "ui/placement.h"
+#include "ui/dialog_window.h"
 #include "ui/progress_bar.h"
 #include "ui/services.h"
 #include "ui/twips.h"
@@ -56,7 +56,7 @@ frmLoad::frmLoad(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmLoad::build()
 {
-    QWidget* window = newDialogWindow(QStringLiteral("Loading Categories"), 4905, 2865, false);
+    auto* window = new DialogWindow(QStringLiteral("Loading Categories"), 4905, 2865, false);
 
     animationLoad = new Animation(window);
     animationLoad->setGeometry(twipsRect(120, 120, 4695, 735));

@@ -5,9 +5,9 @@
 #include "common/file_name.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/dialog_window.h"
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
-#include "ui/placement.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -61,7 +61,7 @@ frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmNew::build()
 {
-    QWidget* window = newDialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
+    auto* window = new DialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
 
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
@@ -87,6 +87,8 @@ QWidget* frmNew::build()
     cmdStart = button(QStringLiteral("Start"), window, 2010);
     cmdEdit = button(QStringLiteral("Edit"), window, 3540);
     cmdCancel = button(QStringLiteral("Cancel"), window, 5070);
+    cmdStart->setDefault(true);
+    window->setCancelButton(cmdCancel);
     fileCategory = new FileListBox(window);
     fileCategory->setGeometry(twipsRect(480, 5400, 1215, 480));
     fileCategory->hide();

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the dialogs for the README, taken from the real program under
-# a private X server: docs/new_game.png, docs/options.png, docs/loading.png.
-# With openbox installed the windows get title bars.
+# a private X server with a window manager, openbox, so each dialog shows with
+# the frame and title bar the window manager gives it: docs/new_game.png,
+# docs/options.png, docs/loading.png. The dialogs are left with Escape and
+# Enter, as a player would.
 #   tools/dialog_screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+command -v openbox >/dev/null || { echo "openbox is not installed (./build.sh installs it)" >&2; exit 1; }
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -13,10 +16,10 @@ pids=($xvfb)
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-fi
+openbox >/dev/null 2>&1 &
+pids+=($!)
+# Windows mapped before the window manager runs would get no frame.
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 # A program folder of its own: the game, its Media and the sample categories.
 program() {
@@ -28,14 +31,21 @@ program() {
   xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' >/dev/null
 }
 
-# The window with the given title, with its frame when there is one.
+# The window with the given title, with the frame the window manager gave it.
 shot() {
-  local id x y w h top=0
+  local id x y w h left right top bottom
   id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
   eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
                                      /Width:/{print "w="$2} /Height:/{print "h="$2}')"
-  if command -v openbox >/dev/null; then top=21; x=$((x - 1)); w=$((w + 2)); fi
-  import -window root -crop "${w}x$((h + top + 1))+$x+$((y - top))" +repage "$2"
+  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | cut -d= -f2)"
+  import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage "$2"
+}
+
+# Waits until the window with the given title has gone and the main window
+# has the focus back.
+gone() {
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null; do sleep 0.1; done
+  until xdotool getwindowfocus getwindowname | grep -q '^Wordrop 3.0$'; do sleep 0.1; done
 }
 
 # Clicks a point of a window given in twips from its client area's corner.
@@ -53,7 +63,8 @@ sleep 0.3
 xdotool key space Down Down Down space
 sleep 0.3
 shot "New Game" docs/new_game.png
-click "New Game" 5677 5647  # Cancel
+xdotool key Escape
+gone "New Game"
 
 # Options: the time limit switched on and set to 90 seconds.
 xdotool key alt+v o
@@ -72,12 +83,12 @@ words = ["lantern", "harbour", "meadow", "thimble", "compass", "orchard"]
 with open(sys.argv[1], "w", newline="") as out:
     out.write("\r\n".join(header + [words[i % len(words)] for i in range(3000000)]) + "\r\n")
 EOF
-click "Game Options" 6847 5467  # Cancel
+xdotool key Escape
+gone "Game Options"
 xdotool key F2
 xdotool search --sync --onlyvisible --name '^New Game$' >/dev/null
 sleep 0.3
-xdotool key space Down space
-click "New Game" 2617 5647  # Start
+xdotool key space Down space Return
 xdotool search --sync --onlyvisible --name '^Loading Categories$' >/dev/null
 sleep 0.6
 shot "Loading Categories" docs/loading.png

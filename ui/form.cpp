@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "placement.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QWindow>
 
 void FormSet::formUnloaded()
 {
@@ -59,22 +61,24 @@ void Form::Unload()
     forms_.formUnloaded();
 }
 
-void Form::Show()
+void Form::Show(Form* owner)
 {
     Load();
     if (!window_)
         return;  // Form_Load unloaded it again
+    placeOver(owner);
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void Form::ShowModal()
+void Form::ShowModal(Form* owner)
 {
     Load();
     QPointer<QWidget> w = window_;
     if (!w)
         return;  // Form_Load unloaded it again
+    placeOver(owner);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->activateWindow();
@@ -99,6 +103,19 @@ void Form::ShowModal()
         w->removeEventFilter(&watcher);
         w->setWindowModality(Qt::NonModal);
     }
+}
+
+void Form::placeOver(Form* owner)
+{
+    if (!owner)
+        return;
+    QWidget* ownerWindow = owner->Window();
+    // Without a transient parent the window manager sees a dialog of the
+    // whole program, which it lets be minimised away from a blocked owner.
+    ownerWindow->winId();
+    window_->winId();
+    window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    centreOver(window_, ownerWindow);
 }
 
 void Form::Hide()

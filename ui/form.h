@@ -41,8 +41,11 @@ public:
     void Load();
     void Unload();  // runs Form_Unload and destroys the widgets; nothing if not loaded
 
-    void Show();       // modeless
-    void ShowModal();  // returns when the form is hidden or unloaded; events keep flowing
+    // A form shown with an owner is its owner's dialog: the window manager
+    // keeps it above the owner and treats the two as one, and it opens
+    // centred over the owner.
+    void Show(Form* owner = nullptr);       // modeless
+    void ShowModal(Form* owner = nullptr);  // returns when the form is hidden or unloaded; events keep flowing
     void Hide();
     void Refresh();    // repaint now
     void SetFocus();
@@ -80,6 +83,7 @@ protected:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void placeOver(Form* owner);
 
     FormSet& forms_;
     QPointer<QWidget> window_;

@@ -2,6 +2,7 @@
 #include "categories/frm_new.h"
 #include "game_folder.h"
 #include "shell/wordrop.h"
+#include "tests/support/keys.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -203,6 +205,44 @@ private slots:
         dialog.cmdCancel->click();
         QVERIFY(!dialog.IsLoaded());
         QCOMPARE(app.loading().listCategory()->count(), 0);
+    }
+
+    // The keys of a desktop dialog: Enter presses Start, or the button that
+    // has the focus; Escape is Cancel wherever the focus is, so the hand-over
+    // list is emptied as Cancel does (the close box would leave it).
+    void enterStartsAndEscapeCancels_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("handedOver");
+        QTest::newRow("Enter in the list") << int(Qt::Key_Return) << "list" << QStringList({"a", "c"});
+        QTest::newRow("keypad Enter in a field") << int(Qt::Key_Enter) << "field" << QStringList({"a", "c"});
+        QTest::newRow("Enter on Cancel") << int(Qt::Key_Return) << "Cancel" << QStringList();
+        QTest::newRow("Escape in the list") << int(Qt::Key_Escape) << "list" << QStringList();
+        QTest::newRow("Escape on Start") << int(Qt::Key_Escape) << "Start" << QStringList();
+    }
+    void enterStartsAndEscapeCancels()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, handedOver);
+        GameFolder folder;
+        for (const char* name : {"a", "b", "c"})
+            folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {"x"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        app.loading().listCategory()->addItem(QStringLiteral("left over"));
+        dialog.Show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.Window()));
+        dialog.listCategory->SetSelected(0, true);
+        dialog.listCategory->SetSelected(2, true);
+        const QHash<QString, QWidget*> controls{{"list", dialog.listCategory},
+                                                {"field", dialog.textComment},
+                                                {"Start", dialog.cmdStart},
+                                                {"Cancel", dialog.cmdCancel}};
+        QVERIFY(pressKeyIn(controls.value(focus), Qt::Key(key)));
+        QVERIFY(!dialog.IsLoaded());
+        QCOMPARE(entries(app.loading().listCategory()), handedOver);
     }
 
     // Edit asks the desktop to open exactly the current file, whatever its

@@ -1,8 +1,10 @@
 #include "probe_form.h"
 #include "tests/support/test_main.h"
+#include "ui/dialog_window.h"
 #include "ui/twips.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -12,6 +14,29 @@ void flushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A dialog form holding one button, made its cancel button when asked. The
+// button only counts its presses, so a press is told apart from a close.
+class DialogProbe : public Form {
+public:
+    DialogProbe(FormSet& forms, bool cancelButton) : Form(forms), cancelButton_(cancelButton) {}
+
+    int presses = 0;
+
+protected:
+    QWidget* build() override
+    {
+        auto* window = new DialogWindow(QStringLiteral("Dialog probe"), 3000, 1500, true);
+        auto* button = new QPushButton(QStringLiteral("Cancel"), window);
+        QObject::connect(button, &QPushButton::clicked, window, [this] { ++presses; });
+        if (cancelButton_)
+            window->setCancelButton(button);
+        return window;
+    }
+
+private:
+    bool cancelButton_;
+};
 
 enum class Use { Caption, SetCaption, Left, Height, Enabled, Visible, Window, Refresh, Hide, SetFocus };
 
@@ -115,6 +140,25 @@ private slots:
         QVERIFY(!form.IsLoaded());
         QCOMPARE(form.unloads, 1);
         QCOMPARE(forms.loadedCount(), 0);
+    }
+
+    // Escape in a dialog window presses its cancel button; without one it
+    // asks the window to close, as the close box does, and the form decides.
+    void escapeInADialogIsItsCancelButtonOrItsCloseBox_data()
+    {
+        QTest::addColumn<bool>("cancelButton");
+        QTest::newRow("cancel button") << true;
+        QTest::newRow("no cancel button") << false;
+    }
+    void escapeInADialogIsItsCancelButtonOrItsCloseBox()
+    {
+        QFETCH(bool, cancelButton);
+        FormSet forms;
+        DialogProbe form(forms, cancelButton);
+        form.Show();
+        QTest::keyClick(form.Window(), Qt::Key_Escape);
+        QCOMPARE(form.presses, cancelButton ? 1 : 0);
+        QCOMPARE(form.IsLoaded(), cancelButton);
     }
 
     // The game ends when no form is loaded any more: a hidden but loaded
