@@ -95,6 +95,7 @@ public:
     // --- shell/: layout, startup and shutdown ---------------------------------
     void mnuGameExit_Click();
     void mnuHelpWebHome_Click();
+    void mnuHelpAbout_Click();
     QString StatusText() const;
     void SetStatusText(const QString& text);
 
