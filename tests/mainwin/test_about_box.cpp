@@ -35,8 +35,10 @@ Opened openAbout(MainWindowFixture& f, const std::function<void(QWidget*)>& whil
 QStringList takeRequests(MainWindowFixture& f)
 {
     QStringList requests;
-    for (const QList<QVariant>& request : *f.sounds)
-        requests << request.at(0).toString().section(u'/', -1) + (request.at(1).toBool() ? QStringLiteral(" loop") : QStringLiteral(" once"));
+    for (const QList<QVariant>& request : *f.sounds) {
+        const QString file = request.at(0).toString().section(u'/', -1);
+        requests << file + (request.at(1).toBool() ? QStringLiteral(" loop") : QStringLiteral(" once"));
+    }
     f.sounds->clear();
     return requests;
 }
