@@ -280,6 +280,7 @@ void frmHangman::buildMenus(QMainWindow* window)
     connect(mnuHelpWebHome, &QAction::triggered, this, &frmHangman::mnuHelpWebHome_Click);
     mnuHelpAboutSeperator = mnuHelp->addSeparator();
     mnuHelpAbout = item(mnuHelp, QStringLiteral("&About Wordrop..."));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmHangman::mnuHelpAbout_Click);
 
     // Stands in for the Next button in the smaller views.
     mnuNext = bar->addAction(QStringLiteral("&Next"));

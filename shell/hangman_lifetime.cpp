@@ -1,6 +1,7 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
 #include "settings/frm_options.h"
+#include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/services.h"
@@ -27,6 +28,7 @@ void frmHangman::Form_Unload()
     app.newGame().Unload();
     app.optionsDialog().Unload();
     app.loading().Unload();
+    app.about().Unload();
 }
 
 void frmHangman::mnuGameExit_Click()

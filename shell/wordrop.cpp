@@ -3,6 +3,7 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
 #include "settings/frm_options.h"
+#include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
@@ -13,7 +14,8 @@ Wordrop::Wordrop(QString appPath)
       newGame_(std::make_unique<frmNew>(*this)),
       hangman_(std::make_unique<frmHangman>(*this)),
       optionsDialog_(std::make_unique<frmOptions>(*this)),
-      loading_(std::make_unique<frmLoad>(*this))
+      loading_(std::make_unique<frmLoad>(*this)),
+      about_(std::make_unique<frmAbout>(*this))
 {
 }
 

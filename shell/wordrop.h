@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class frmAbout;
 class frmHangman;
 class frmLoad;
 class frmNew;
@@ -39,6 +40,7 @@ public:
     frmHangman& hangman() { return *hangman_; }
     frmOptions& optionsDialog() { return *optionsDialog_; }
     frmLoad& loading() { return *loading_; }
+    frmAbout& about() { return *about_; }
 
 private:
     std::unique_ptr<frmSplash> splash_;
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<frmHangman> hangman_;
     std::unique_ptr<frmOptions> optionsDialog_;
     std::unique_ptr<frmLoad> loading_;
+    std::unique_ptr<frmAbout> about_;
 };

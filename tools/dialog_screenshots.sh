@@ -2,8 +2,8 @@
 # Screenshots of the dialogs for the README, taken from the real program under
 # a private X server with a window manager, openbox, so each dialog shows with
 # the frame and title bar the window manager gives it: docs/new_game.png,
-# docs/options.png, docs/loading.png. The dialogs are left with Escape and
-# Enter, as a player would.
+# docs/options.png, docs/about.png, docs/loading.png. The dialogs are left
+# with Escape and Enter, as a player would.
 #   tools/dialog_screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,6 +74,16 @@ click "Game Options" 3005 3315  # the slider's handle, at 60
 xdotool key Right Right Right Right Right Right
 sleep 0.3
 shot "Game Options" docs/options.png
+xdotool key Escape
+gone "Game Options"
+
+# About: a few seconds in, with a contributor's name on show.
+xdotool key alt+h a
+xdotool search --sync --onlyvisible --name '^About Wordrop$' >/dev/null
+sleep 3.5
+shot "About Wordrop" docs/about.png
+click "About Wordrop" 1500 1500  # a click anywhere closes it
+gone "About Wordrop"
 
 # Loading: a long category read after a short one, caught half-way.
 python3 - "$work/game/Categories/Big List.txt" <<'EOF'
@@ -83,8 +93,6 @@ words = ["lantern", "harbour", "meadow", "thimble", "compass", "orchard"]
 with open(sys.argv[1], "w", newline="") as out:
     out.write("\r\n".join(header + [words[i % len(words)] for i in range(3000000)]) + "\r\n")
 EOF
-xdotool key Escape
-gone "Game Options"
 xdotool key F2
 xdotool search --sync --onlyvisible --name '^New Game$' >/dev/null
 sleep 0.3
