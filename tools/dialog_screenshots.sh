@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the dialogs for the README, taken from the real program under
-# a private X server with a window manager, openbox, so each dialog shows with
+# a private X server with a window manager, so each dialog shows with
 # the frame and title bar the window manager gives it: docs/new_game.png,
 # docs/options.png, docs/about.png, docs/loading.png. The dialogs are left
 # with Escape and Enter, as a player would.
@@ -8,18 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-command -v openbox >/dev/null || { echo "openbox is not installed (./build.sh installs it)" >&2; exit 1; }
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-pids=($xvfb)
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# Windows mapped before the window manager runs would get no frame.
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+. tools/x_session.sh
 
 # A program folder of its own: the game, its Media and the sample categories.
 program() {
@@ -33,12 +22,7 @@ program() {
 
 # The window with the given title, with the frame the window manager gave it.
 shot() {
-  local id x y w h left right top bottom
-  id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
-                                     /Width:/{print "w="$2} /Height:/{print "h="$2}')"
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | cut -d= -f2)"
-  import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage "$2"
+  shot_window "$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)" "$2"
 }
 
 # Waits until the window with the given title has gone and the main window
