@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/file_list_box.h"
@@ -28,11 +29,11 @@ QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int 
     label = new Label(frame);
     label->setGeometry(twipsRect(120, labelTop, 3855, 240));
     label->SetCaption(caption);
-    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    setColours(label, QColor(0x00, 0x00, 0x80));
     auto* box = new QLineEdit(frame);
     box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
     box->setReadOnly(true);
-    box->setStyleSheet(QStringLiteral("color: #ff00ff; background-color: #000000;"));
+    setColours(box, QColor(Qt::magenta), QColor(Qt::black));
     return box;
 }
 
@@ -70,8 +71,9 @@ QWidget* frmNew::build()
     labelStats = new Label(frameCategory);
     labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
     labelStats->setAlignment(Qt::AlignCenter);
-    labelStats->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #000000;"
-                                             " border: 1px solid #808080;"));
+    setColours(labelStats, QColor(Qt::red), QColor(Qt::black));
+    labelStats->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    labelStats->setLineWidth(1);
     labelStats->SetCaption(NoSelection);
 
     frameInfo = new QGroupBox(QStringLiteral("Category Info"), window);

@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/dialog_window.h"
@@ -48,11 +49,7 @@ Label* line(QWidget* window, const QString& caption, int top, int height, const 
     label->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, height));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
-    if (colour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *colour);
-        label->setPalette(palette);
-    }
+    setColours(label, colour);
     label->SetCaption(caption);
     return label;
 }
@@ -67,10 +64,7 @@ QWidget* frmAbout::build()
 {
     auto* window = new DialogWindow(QStringLiteral("About Wordrop"), 6720, 3495, true);
     // The picture is the window's own background, drawn from its top left corner.
-    QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/pictures/about.png")));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    setColours(window, std::nullopt, QPixmap(QStringLiteral(":/pictures/about.png")));
 
     labelTitle = line(window, QStringLiteral("Wordrop 3.0"), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
     labelBy = line(window, QStringLiteral("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));

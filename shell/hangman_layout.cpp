@@ -1,5 +1,6 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -19,15 +20,6 @@ constexpr int StatusHeight = 375;
 // Where the window opens before any position has been stored.
 constexpr int StartLeft = 5115;
 constexpr int StartTop = 4260;
-
-void colour(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRole backRole, QColor fore)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(foreRole, fore);
-    palette.setColor(backRole, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 void thinBorder(QFrame* frame)
 {
@@ -50,7 +42,7 @@ Label* counter(QWidget* parent, int top, const QString& tip)
     auto* label = new Label(parent);
     label->setGeometry(twipsRect(4080, top, 2055, 375));
     label->setFont(sansSerif(8.25, true));
-    colour(label, QPalette::WindowText, QPalette::Window, Qt::magenta);
+    setColours(label, QColor(Qt::magenta), QColor(Qt::black));
     thinBorder(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setToolTip(tip);
@@ -145,7 +137,7 @@ QWidget* frmHangman::build()
     mono.setPointSizeF(18);
     mono.setBold(true);
     textDisplay->setFont(mono);
-    colour(textDisplay, QPalette::Text, QPalette::Base, Qt::green);
+    setColours(textDisplay, QColor(Qt::green), QColor(Qt::black));
     textDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
@@ -171,7 +163,7 @@ QWidget* frmHangman::build()
     labelTime = new Label(client);
     labelTime->setGeometry(twipsRect(4680, 2040, 1455, 375));
     labelTime->setFont(sansSerif(9.75, true));
-    colour(labelTime, QPalette::WindowText, QPalette::Window, Qt::red);
+    setColours(labelTime, QColor(Qt::red), QColor(Qt::black));
     thinBorder(labelTime);
     labelTime->setAlignment(Qt::AlignCenter);
     labelTime->setText(QStringLiteral("12:33:33 PM"));
