@@ -62,6 +62,7 @@ game=$!
 main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -n1)
 [ -n "$main" ] || { cat "$work/stderr"; fail "the installed program shows its main window"; }
 echo "PASS the installed program shows its main window"
+check "the player's own category folder is made in their data folder" test -d "$work/data/wordrop/Categories"
 
 # Game > Exit from the keyboard; the menu may take a moment to open, so the
 # keys are sent again until the program has ended.
