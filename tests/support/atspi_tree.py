@@ -1,6 +1,7 @@
 """Reads the game's windows as a screen reader does, over the accessibility
-bus, and checks what it finds. Usage: atspi_tree.py CHECK, where CHECK is
-main, new-game or options; prints the offending objects and exits 1 on a fault."""
+bus. Usage: atspi_tree.py main|dialog|labels WINDOW-TITLE. "main" and
+"dialog" check the window and print what is wrong (exit 1 on a fault);
+"labels" prints the text of every label on show, one a line."""
 import sys
 
 import pyatspi
@@ -72,7 +73,13 @@ def check_dialog():
     expect(len(lists) <= 1, f"{len(lists)} lists in {win.name}")
 
 
-{"main": check_main, "dialog": check_dialog}[sys.argv[1]]()
+def print_labels():
+    for node, _ in walk(window(sys.argv[2])):
+        if node.getRoleName() == "label" and showing(node):
+            print(node.name)
+
+
+{"main": check_main, "dialog": check_dialog, "labels": print_labels}[sys.argv[1]]()
 for fault in faults:
     print("FAIL", fault)
 sys.exit(1 if faults else 0)
