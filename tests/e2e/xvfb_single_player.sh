@@ -22,18 +22,22 @@ expect() {  # expect WHAT TEXT TITLE: a label of the window reads TEXT
     echo "FAIL $1: no label '$2' in $(tr '\n' '|' <<<"$labels")"; status=1; fi
 }
 
+# The main window once it shows, with the one category checked in New Game.
+new_game() {
+  main=$(waitfor '^Wordrop 3.0$')
+  xdotool windowfocus --sync "$main"
+  xdotool key F2
+  waitfor '^New Game$' >/dev/null
+  xdotool key space Return
+  waitfor '^Wordrop 3.0 - Playing$' >/dev/null
+}
+
 start_game
 # The splash is the program's first window, before the main window.
 splash=$(timeout 20 xdotool search --sync --onlyvisible --class wordrop | head -n1)
 if [[ "$(xdotool getwindowname "$splash")" != Wordrop* ]]; then echo "PASS splash first"; else
   echo "FAIL splash first: saw '$(xdotool getwindowname "$splash")'"; status=1; fi
-main=$(waitfor '^Wordrop 3.0$')
-xdotool windowfocus --sync "$main"
-
-xdotool key F2
-waitfor '^New Game$' >/dev/null
-xdotool key space Return
-waitfor '^Wordrop 3.0 - Playing$' >/dev/null
+new_game
 xdotool type --delay 80 abc
 sleep 0.5
 expect "word won" "Congratulations, you guessed the word correctly. Click Next or press Enter to continue" "Wordrop 3.0 - Playing"
@@ -70,12 +74,7 @@ if [ -n "$limit" ] && [ "$limit" != 0 ]; then echo "PASS settings saved: Time Ch
 
 # The restart reads the time limit back: the next word counts down from it.
 start_game
-main=$(waitfor '^Wordrop 3.0$')
-xdotool windowfocus --sync "$main"
-xdotool key F2
-waitfor '^New Game$' >/dev/null
-xdotool key space Return
-waitfor '^Wordrop 3.0 - Playing$' >/dev/null
+new_game
 labels=$(atspi labels "Wordrop 3.0 - Playing")
 if grep -qxE "$limit|$((limit - 1))" <<<"$labels"; then echo "PASS restart counts down from $limit"; else
   echo "FAIL restart: labels $(tr '\n' '|' <<<"$labels")"; status=1; fi
