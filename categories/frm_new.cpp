@@ -34,6 +34,7 @@ QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int 
     auto* box = new QLineEdit(frame);
     box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
     box->setReadOnly(true);
+    label->setBuddy(box);  // the box is spoken by its label's name
     setColours(box, QColor(Qt::magenta), QColor(Qt::black));
     return box;
 }
@@ -68,6 +69,7 @@ QWidget* frmNew::build()
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
     listCategory = new CheckListBox(frameCategory);
+    listCategory->setAccessibleName(frameCategory->title());
     listCategory->setGeometry(twipsRect(120, 240, 3855, 4560));
     labelStats = new Label(frameCategory);
     labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
