@@ -3,11 +3,15 @@
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh package  build the Debian package build/wordrop_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick fonts-liberation sox clang libclang-rt-14-dev)
+          xvfb xauth xdotool openbox imagemagick fonts-liberation sox
+          dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+          dpkg-dev appstream desktop-file-utils
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,10 +25,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+mode=${1:-run}
+benchmarks=OFF
+[ "$mode" = bench ] && benchmarks=ON
+cmake --preset release -DWORDROP_BENCHMARKS=$benchmarks >/dev/null
+cmake --build --preset release -j"$(nproc)"
 
-case "${1:-run}" in
+case "$mode" in
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "wordrop: no display found (set DISPLAY, or run under xvfb-run)" >&2
@@ -32,9 +39,11 @@ case "${1:-run}" in
     fi
     exec build/wordrop ;;
   test)
-    cd build && ctest --output-on-failure -j"$(nproc)" ;;
+    ctest --preset release -j"$(nproc)" ;;
   bench)
     exec build/bench/wordrop_bench ;;
+  package)
+    cpack --config build/CPackConfig.cmake -G DEB -B build ;;
   *)
-    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac

@@ -17,7 +17,7 @@ template <typename Engine>
 Engine filled(const QStringList& words)
 {
     Engine engine;
-    engine.Seed(1);
+    engine.seed(1);
     for (const QString& word : words)
         engine.AddWord(word);
     return engine;

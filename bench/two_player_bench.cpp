@@ -96,7 +96,7 @@ struct TwoGames {
         host->game.InitPlayList();
         for (const QString& word : words)
             host->game.AddWord(QStringView(word));
-        host->game.Seed(1);
+        host->game.seed(1);
     }
 };
 

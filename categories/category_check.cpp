@@ -57,7 +57,7 @@ QString describeWords(const QString& path)
     qint64 words = 0;
     ReadCategoryWords(
         path, [&](qint32 count) { declared = count; },
-        [&](QByteArrayView line) { words += KeptWord(line).isEmpty() ? 0 : 1; });
+        [&](QByteArrayView line) { words += keptWord(line).isEmpty() ? 0 : 1; });
     return QStringLiteral("ok: %1 %2 (declared %3)")
         .arg(words)
         .arg(words == 1 ? QStringLiteral("word") : QStringLiteral("words"))

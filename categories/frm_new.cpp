@@ -4,14 +4,16 @@
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/dialog_window.h"
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
-#include "ui/placement.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,11 +30,12 @@ QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int 
     label = new Label(frame);
     label->setGeometry(twipsRect(120, labelTop, 3855, 240));
     label->SetCaption(caption);
-    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    setColours(label, QColor(0x00, 0x00, 0x80));
     auto* box = new QLineEdit(frame);
     box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
     box->setReadOnly(true);
-    box->setStyleSheet(QStringLiteral("color: #ff00ff; background-color: #000000;"));
+    label->setBuddy(box);  // the box is spoken by its label's name
+    setColours(box, QColor(Qt::magenta), QColor(Qt::black));
     return box;
 }
 
@@ -61,17 +64,19 @@ frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmNew::build()
 {
-    QWidget* window = newDialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
+    auto* window = new DialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
 
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
     listCategory = new CheckListBox(frameCategory);
+    listCategory->setAccessibleName(frameCategory->title());
     listCategory->setGeometry(twipsRect(120, 240, 3855, 4560));
     labelStats = new Label(frameCategory);
     labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
     labelStats->setAlignment(Qt::AlignCenter);
-    labelStats->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #000000;"
-                                             " border: 1px solid #808080;"));
+    setColours(labelStats, QColor(Qt::red), QColor(Qt::black));
+    labelStats->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    labelStats->setLineWidth(1);
     labelStats->SetCaption(NoSelection);
 
     frameInfo = new QGroupBox(QStringLiteral("Category Info"), window);
@@ -87,6 +92,8 @@ QWidget* frmNew::build()
     cmdStart = button(QStringLiteral("Start"), window, 2010);
     cmdEdit = button(QStringLiteral("Edit"), window, 3540);
     cmdCancel = button(QStringLiteral("Cancel"), window, 5070);
+    cmdStart->setDefault(true);
+    window->setCancelButton(cmdCancel);
     fileCategory = new FileListBox(window);
     fileCategory->setGeometry(twipsRect(480, 5400, 1215, 480));
     fileCategory->hide();
@@ -102,15 +109,17 @@ QWidget* frmNew::build()
 void frmNew::Form_Load()
 {
     CategoryPath = app.AppPath + QStringLiteral("/Categories/");
-    fileCategory->SetPath(CategoryPath);
+    OwnCategoryPath = app.DataPath + QStringLiteral("/Categories/");
+    // Made at once, so the player finds where their own files go.
+    QDir().mkpath(OwnCategoryPath);
+    fileCategory->SetPaths({CategoryPath, OwnCategoryPath});
     listCategory->Clear();
     CategoryFiles.clear();
     SelectedCategories = 0;
     SelectedWords = 0;
-    const QByteArray folder = QFile::encodeName(CategoryPath);
     for (int i = 0; i < fileCategory->ListCount(); ++i) {
-        const QByteArray file = fileCategory->NativeName(i);
-        if (IsCategoryFile(OpenablePath(folder + file).path())) {
+        const CategoryFile file{fileCategory->NativeName(i), fileCategory->NativePath(i)};
+        if (IsCategoryFile(OpenablePath(file.path).path())) {
             listCategory->AddItem(fileCategory->List(i));
             CategoryFiles.append(file);
         }
@@ -130,12 +139,7 @@ void frmNew::GetCategoryInfo()
 {
     CategoryTable.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i)
-        CategoryTable.append(ReadCategoryHeader(OpenablePath(nativePath(i)).path()));
-}
-
-QByteArray frmNew::nativePath(int entry) const
-{
-    return QFile::encodeName(CategoryPath) + CategoryFiles[entry];
+        CategoryTable.append(ReadCategoryHeader(OpenablePath(CategoryFiles[i].path).path()));
 }
 
 void frmNew::listCategory_Click()
@@ -188,7 +192,7 @@ void frmNew::cmdStart_Click()
     loading.listCategory()->clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            loading.handOver(listCategory->List(i), CategoryFiles[i]);
+            loading.handOver(listCategory->List(i), CategoryFiles[i].path);
     }
     Unload();
 }
@@ -198,9 +202,16 @@ void frmNew::cmdEdit_Click()
     const int i = listCategory->ListIndex();
     if (i < 0)
         return;
+    // Installed, the shipped files are read-only: the player edits a copy in
+    // their own folder, which takes the shipped file's place from now on. A
+    // copy that cannot be made leaves the shipped file to be read.
+    CategoryFile& file = CategoryFiles[i];
+    const QByteArray copy = QFile::encodeName(OwnCategoryPath) + file.name;
+    if (file.path != copy && CopyToNewFile(file.path, copy))
+        file.path = copy;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(fileUrl(nativePath(i)));
+    QDesktopServices::openUrl(fileUrl(file.path));
 }
 
 void frmNew::cmdCancel_Click()

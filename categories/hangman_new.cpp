@@ -2,16 +2,13 @@
 #include "categories/frm_new.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
-#include "ui/placement.h"
 
 #include <QListWidget>
 
 void frmHangman::mnuGameNew_Click()
 {
     SwitchState(StatePaused);
-    frmNew& dialog = app.newGame();
-    centreOver(dialog.Window(), Window());
-    dialog.ShowModal();
+    app.newGame().ShowModal(this);
     SwitchState(StateResume);
 
     frmLoad& loading = app.loading();
@@ -21,8 +18,7 @@ void frmHangman::mnuGameNew_Click()
     mnuGameReset_Click();
     SwitchState(StatePaused);
     SwitchState(StateLocked);
-    centreOver(loading.Window(), Window());
-    loading.Show();
+    loading.Show(this);
     loading.LoadCategory();
     loading.Unload();
     SwitchState(StateUnlocked);

@@ -29,7 +29,7 @@ void Game::AddWord(QStringView text)
     AddWord(QByteArrayView(bytes, text.size()));
 }
 
-QByteArrayView KeptWord(QByteArrayView ansiText)
+QByteArrayView keptWord(QByteArrayView ansiText)
 {
     if (ansiText.isEmpty() || ansiText.size() > MaxLine)
         return {};
@@ -42,7 +42,7 @@ QByteArrayView KeptWord(QByteArrayView ansiText)
 void Game::AddWord(QByteArrayView ansiText)
 {
     // Upper-casing neither makes nor removes a space, so the blanks can go first.
-    const QByteArrayView kept = KeptWord(ansiText);
+    const QByteArrayView kept = keptWord(ansiText);
     if (kept.isEmpty())
         return;
     char word[MaxLine];

@@ -10,7 +10,7 @@
 // What AddWord keeps of a line of Windows-1252 bytes, before upper-casing:
 // the line without its outer spaces, or nothing when it adds no word (empty,
 // only spaces, or longer than 127 characters).
-QByteArrayView KeptWord(QByteArrayView ansiText);
+QByteArrayView keptWord(QByteArrayView ansiText);
 
 // The word engine: the play list, drawing words at random without
 // repetition, masking, the hint letter, guesses and the per-word counters.
@@ -18,7 +18,7 @@ QByteArrayView KeptWord(QByteArrayView ansiText);
 class Game {
 public:
     // The wrong guess that loses a word.
-    static constexpr qint16 WrongGuessLimit = 6;
+    static constexpr qint16 wrongGuessLimit = 6;
 
     void InitPlayList();
     void AddWord(QStringView text);
@@ -31,7 +31,7 @@ public:
     QString GetHintLetter() const { return HintLetter; }
     QString GetMaskedWord() const { return MaskedWord; }
     qint16 GetWrongGuesses() const { return WrongGuesses; }
-    qint16 GetTriesLeft() const { return WrongGuessLimit - WrongGuesses; }
+    qint16 triesLeft() const { return wrongGuessLimit - WrongGuesses; }
     qint16 GetCharsLeft() const { return CharsLeft; }
     qint32 GetWordsDrawn() const { return WordsDrawn; }
     void ResetWordsDrawn() { WordsDrawn = 0; }
@@ -39,10 +39,10 @@ public:
     // Every word still available, each followed by a carriage return.
     QString PlayList() const { return playList_.toString(); }
     // Fixes the random sequence, so that draws can be predicted.
-    void Seed(quint32 seed) { random_.seed(seed); }
+    void seed(quint32 value) { random_.seed(value); }
     // Takes every random number r (0 <= r < 1) from source instead, so that a
     // test can aim a draw at one position of the play list.
-    void SetRandomSource(std::function<double()> source) { source_ = std::move(source); }
+    void setRandomSource(std::function<double()> source) { source_ = std::move(source); }
 
 private:
     QByteArrayView DrawWord();

@@ -52,7 +52,7 @@ bool frmHangman::statusNamesPlayer1() const
 void frmHangman::showWordCounters()
 {
     labelCharLeft->SetCaption(QString::number(app.game.GetCharsLeft()) + QStringLiteral(" characters left"));
-    labelTryLeft->SetCaption(QString::number(app.game.GetTriesLeft()) + QStringLiteral(" tries left"));
+    labelTryLeft->SetCaption(QString::number(app.game.triesLeft()) + QStringLiteral(" tries left"));
 }
 
 void frmHangman::showStatistics()
@@ -152,7 +152,7 @@ void frmHangman::cmdLetter_Click(qint16 Index)
             }
             effect = SoundEffect::CorrectLetter;
         } else {
-            if (game.GetTriesLeft() == 0) {
+            if (game.triesLeft() == 0) {
                 EndWord();
                 return;
             }

@@ -5,7 +5,7 @@
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/placement.h"
+#include "ui/dialog_window.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -30,7 +30,7 @@ frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app)
 
 QWidget* frmMulti::build()
 {
-    QWidget* window = newDialogWindow(QStringLiteral("Start Multiplayer Game"), 4575, 3240, true);
+    auto* window = new DialogWindow(QStringLiteral("Start Multiplayer Game"), 4575, 3240, true);
 
     optionServer = new QRadioButton(QStringLiteral("Host Game"), window);
     optionServer->setGeometry(twipsRect(120, 120, 1215, 495));
@@ -46,6 +46,10 @@ QWidget* frmMulti::build()
     cmdStart->setGeometry(twipsRect(840, 2640, 1215, 495));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
     cmdCancel->setGeometry(twipsRect(2280, 2640, 1215, 495));
+    // Enter in the host box starts through textHost_KeyPress, which disables
+    // the button before the dialog would press it as its default.
+    cmdStart->setDefault(true);
+    window->setCancelButton(cmdCancel);
     QWidget::setTabOrder(optionServer, optionClient);
     QWidget::setTabOrder(optionClient, textHost);
     QWidget::setTabOrder(textHost, cmdStart);

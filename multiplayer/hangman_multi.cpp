@@ -4,7 +4,6 @@
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/placement.h"
 #include "ui/services.h"
 
 #include <QAction>
@@ -15,8 +14,7 @@ void frmHangman::mnuGameMulti_Click()
 {
     frmMulti& dialog = app.multi();
     SwitchState(StatePaused);
-    centreOver(dialog.Window(), Window());
-    dialog.ShowModal();
+    dialog.ShowModal(this);
     SwitchState(StateResume);
     const Multiplayer& mp = app.multiplayer;
     if (!mp.MultiplayerOn)

@@ -2,7 +2,7 @@
 
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/placement.h"
+#include "ui/dialog_window.h"
 #include "ui/tab_strip.h"
 #include "ui/twips.h"
 
@@ -60,7 +60,7 @@ frmOptions::frmOptions(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmOptions::build()
 {
-    QWidget* window = newDialogWindow(QStringLiteral("Game Options"), 7575, 5745, true);
+    auto* window = new DialogWindow(QStringLiteral("Game Options"), 7575, 5745, true);
 
     // The tab strip: the tabs along its top, the pages' panel below them.
     const QRect strip = twipsRect(120, 120, 7335, 5055);
@@ -106,6 +106,8 @@ QWidget* frmOptions::build()
     cmdOk->setGeometry(twipsRect(4680, 5280, 1215, 375));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
     cmdCancel->setGeometry(twipsRect(6240, 5280, 1215, 375));
+    cmdOk->setDefault(true);
+    window->setCancelButton(cmdCancel);
 
     // As laid out: first tab, time and word length off, sound on.
     frameTab[1]->hide();

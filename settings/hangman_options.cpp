@@ -2,7 +2,6 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
-#include "ui/placement.h"
 
 void frmHangman::mnuViewOptions_Click()
 {
@@ -11,8 +10,7 @@ void frmHangman::mnuViewOptions_Click()
     // Still the dialog loaded earlier: the sound pictures may have changed a setting since.
     if (dialog.IsLoaded())
         dialog.ShowOptions();
-    centreOver(dialog.Window(), Window());
-    dialog.ShowModal();
+    dialog.ShowModal(this);
     SwitchState(StateResume);
     showSoundPicture();
 }

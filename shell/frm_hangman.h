@@ -118,6 +118,7 @@ public:
     void imgSoundOn_Click();
     void mnuGameExit_Click();
     void mnuHelpWebHome_Click();
+    void mnuHelpAbout_Click();
     QString StatusText() const;
     void SetStatusText(const QString& text);
 

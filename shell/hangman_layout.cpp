@@ -1,5 +1,6 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -20,15 +21,6 @@ constexpr int StatusHeight = 375;
 constexpr int StartLeft = 5115;
 constexpr int StartTop = 4260;
 
-void colour(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRole backRole, QColor fore)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(foreRole, fore);
-    palette.setColor(backRole, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void thinBorder(QFrame* frame)
 {
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -42,6 +34,7 @@ Label* picture(QWidget* parent, const QString& resource, QRect twips, const QStr
     image->setPixmap(QPixmap(resource));
     image->setAlignment(Qt::AlignCenter);
     image->setToolTip(tip);
+    image->setAccessibleName(tip);
     return image;
 }
 
@@ -50,11 +43,33 @@ Label* counter(QWidget* parent, int top, const QString& tip)
     auto* label = new Label(parent);
     label->setGeometry(twipsRect(4080, top, 2055, 375));
     label->setFont(sansSerif(8.25, true));
-    colour(label, QPalette::WindowText, QPalette::Window, Qt::magenta);
+    setColours(label, QColor(Qt::magenta), QColor(Qt::black));
     thinBorder(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setToolTip(tip);
     return label;
+}
+
+// What a screen reader says for the word display: a hidden letter is a blank.
+QString spokenWord(const QString& shown)
+{
+    if (!shown.contains(u'*'))
+        return QStringLiteral("Word: ") + shown;
+    QStringList spoken;
+    for (const QChar c : shown)
+        spoken << (c == u'*' ? QStringLiteral("blank") : c == u' ' ? QStringLiteral("space") : QString(c));
+    return QStringLiteral("Word: ") + spoken.join(u' ');
+}
+
+// What each gallows picture shows, for a screen reader.
+QString stageName(int stage)
+{
+    switch (stage) {
+    case PictureGallows: return QStringLiteral("Gallows, empty");
+    case PictureLost: return QStringLiteral("Gallows, word lost");
+    case PictureWon: return QStringLiteral("Gallows, word won");
+    default: return QStringLiteral("Gallows after %1 wrong %2").arg(stage).arg(stage == 1 ? "guess" : "guesses");
+    }
 }
 
 QAction* item(QMenu* menu, const QString& caption, QKeySequence shortcut = {})
@@ -145,16 +160,19 @@ QWidget* frmHangman::build()
     mono.setPointSizeF(18);
     mono.setBold(true);
     textDisplay->setFont(mono);
-    colour(textDisplay, QPalette::Text, QPalette::Base, Qt::green);
+    setColours(textDisplay, QColor(Qt::green), QColor(Qt::black));
     textDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
     connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
     connect(textDisplay, &TextBox::Change, this, &frmHangman::showLetterMarks);
+    connect(textDisplay, &TextBox::Change, textDisplay,
+            [display = textDisplay] { display->setAccessibleName(spokenWord(display->Text())); });
 
     for (int i = 0; i < 8; ++i) {
         imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));
         thinBorder(imgHang[i]);
+        imgHang[i]->setAccessibleName(stageName(i));
         imgHang[i]->setVisible(i == 0);
     }
 
@@ -171,7 +189,7 @@ QWidget* frmHangman::build()
     labelTime = new Label(client);
     labelTime->setGeometry(twipsRect(4680, 2040, 1455, 375));
     labelTime->setFont(sansSerif(9.75, true));
-    colour(labelTime, QPalette::WindowText, QPalette::Window, Qt::red);
+    setColours(labelTime, QColor(Qt::red), QColor(Qt::black));
     thinBorder(labelTime);
     labelTime->setAlignment(Qt::AlignCenter);
     labelTime->setText(QStringLiteral("12:33:33 PM"));
@@ -283,6 +301,7 @@ void frmHangman::buildMenus(QMainWindow* window)
     connect(mnuHelpWebHome, &QAction::triggered, this, &frmHangman::mnuHelpWebHome_Click);
     mnuHelpAboutSeperator = mnuHelp->addSeparator();
     mnuHelpAbout = item(mnuHelp, QStringLiteral("&About Wordrop..."));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmHangman::mnuHelpAbout_Click);
 
     // Stands in for the Next button in the smaller views.
     mnuNext = bar->addAction(QStringLiteral("&Next"));

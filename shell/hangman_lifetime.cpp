@@ -2,6 +2,7 @@
 #include "categories/frm_new.h"
 #include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
+#include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/services.h"
@@ -28,6 +29,7 @@ void frmHangman::Form_Unload()
     app.newGame().Unload();
     app.optionsDialog().Unload();
     app.loading().Unload();
+    app.about().Unload();
     app.multi().Unload();
 }
 

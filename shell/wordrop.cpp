@@ -4,11 +4,15 @@
 #include "categories/frm_new.h"
 #include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
+#include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
+#include <QStandardPaths>
+
 Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
+      DataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
       sound(options, multiplayer, AppPath + QStringLiteral("/Media/"),
             [this](WireKey key, QStringView payload) { multi().Send(key, payload); }),
       splash_(std::make_unique<frmSplash>(*this)),
@@ -16,6 +20,7 @@ Wordrop::Wordrop(QString appPath)
       hangman_(std::make_unique<frmHangman>(*this)),
       optionsDialog_(std::make_unique<frmOptions>(*this)),
       loading_(std::make_unique<frmLoad>(*this)),
+      about_(std::make_unique<frmAbout>(*this)),
       multi_(std::make_unique<frmMulti>(*this))
 {
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class frmAbout;
 class frmHangman;
 class frmLoad;
 class frmMulti;
@@ -29,6 +30,10 @@ public:
     void Start();
 
     const QString AppPath;
+    // The player's own data folder, named after the application: the
+    // program's folder may be read-only, so their own category files are kept
+    // in its Categories.
+    const QString DataPath;
     FormSet forms;
     Game game;
     Options options;
@@ -40,6 +45,7 @@ public:
     frmHangman& hangman() { return *hangman_; }
     frmOptions& optionsDialog() { return *optionsDialog_; }
     frmLoad& loading() { return *loading_; }
+    frmAbout& about() { return *about_; }
     frmMulti& multi() { return *multi_; }
 
 private:
@@ -48,5 +54,6 @@ private:
     std::unique_ptr<frmHangman> hangman_;
     std::unique_ptr<frmOptions> optionsDialog_;
     std::unique_ptr<frmLoad> loading_;
+    std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmMulti> multi_;
 };

@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the dialogs for the README, taken from the real program under
-# a private X server: docs/new_game.png, docs/options.png, docs/loading.png.
-# With openbox installed the windows get title bars.
+# a private X server with a window manager, so each dialog shows with
+# the frame and title bar the window manager gives it: docs/new_game.png,
+# docs/options.png, docs/about.png, docs/loading.png. The dialogs are left
+# with Escape and Enter, as a player would.
 #   tools/dialog_screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-pids=($xvfb)
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-fi
+. tools/x_session.sh
 
 # A program folder of its own: the game, its Media and the sample categories.
 program() {
@@ -28,14 +20,16 @@ program() {
   xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' >/dev/null
 }
 
-# The window with the given title, with its frame when there is one.
+# The window with the given title, with the frame the window manager gave it.
 shot() {
-  local id x y w h top=0
-  id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
-                                     /Width:/{print "w="$2} /Height:/{print "h="$2}')"
-  if command -v openbox >/dev/null; then top=21; x=$((x - 1)); w=$((w + 2)); fi
-  import -window root -crop "${w}x$((h + top + 1))+$x+$((y - top))" +repage "$2"
+  shot_window "$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)" "$2"
+}
+
+# Waits until the window with the given title has gone and the main window
+# has the focus back.
+gone() {
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null; do sleep 0.1; done
+  until xdotool getwindowfocus getwindowname | grep -q '^Wordrop 3.0$'; do sleep 0.1; done
 }
 
 # Clicks a point of a window given in twips from its client area's corner.
@@ -53,7 +47,8 @@ sleep 0.3
 xdotool key space Down Down Down space
 sleep 0.3
 shot "New Game" docs/new_game.png
-click "New Game" 5677 5647  # Cancel
+xdotool key Escape
+gone "New Game"
 
 # Options: the time limit switched on and set to 90 seconds.
 xdotool key alt+v o
@@ -63,6 +58,16 @@ click "Game Options" 3005 3315  # the slider's handle, at 60
 xdotool key Right Right Right Right Right Right
 sleep 0.3
 shot "Game Options" docs/options.png
+xdotool key Escape
+gone "Game Options"
+
+# About: a few seconds in, with a contributor's name on show.
+xdotool key alt+h a
+xdotool search --sync --onlyvisible --name '^About Wordrop$' >/dev/null
+sleep 3.5
+shot "About Wordrop" docs/about.png
+click "About Wordrop" 1500 1500  # a click anywhere closes it
+gone "About Wordrop"
 
 # Loading: a long category read after a short one, caught half-way.
 python3 - "$work/game/Categories/Big List.txt" <<'EOF'
@@ -72,12 +77,10 @@ words = ["lantern", "harbour", "meadow", "thimble", "compass", "orchard"]
 with open(sys.argv[1], "w", newline="") as out:
     out.write("\r\n".join(header + [words[i % len(words)] for i in range(3000000)]) + "\r\n")
 EOF
-click "Game Options" 6847 5467  # Cancel
 xdotool key F2
 xdotool search --sync --onlyvisible --name '^New Game$' >/dev/null
 sleep 0.3
-xdotool key space Down space
-click "New Game" 2617 5647  # Start
+xdotool key space Down space Return
 xdotool search --sync --onlyvisible --name '^Loading Categories$' >/dev/null
 sleep 0.6
 shot "Loading Categories" docs/loading.png

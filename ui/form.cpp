@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "placement.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScopeGuard>
+#include <QWindow>
+#include <utility>
 
 void FormSet::formUnloaded()
 {
@@ -33,8 +37,7 @@ void Form::Load()
     if (window_)
         return;
     window_ = build();
-    window_->installEventFilter(this);
-    SetKeyPreview(keyPreview_);
+    watchApplication();
     forms_.formLoaded();
     Form_Load();
 }
@@ -59,22 +62,24 @@ void Form::Unload()
     forms_.formUnloaded();
 }
 
-void Form::Show()
+void Form::Show(Form* owner)
 {
     Load();
     if (!window_)
         return;  // Form_Load unloaded it again
+    placeOver(owner);
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void Form::ShowModal()
+void Form::ShowModal(Form* owner)
 {
     Load();
     QPointer<QWidget> w = window_;
     if (!w)
         return;  // Form_Load unloaded it again
+    placeOver(owner);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->activateWindow();
@@ -99,6 +104,19 @@ void Form::ShowModal()
         w->removeEventFilter(&watcher);
         w->setWindowModality(Qt::NonModal);
     }
+}
+
+void Form::placeOver(Form* owner)
+{
+    if (!owner)
+        return;
+    QWidget* ownerWindow = owner->Window();
+    // Without a transient parent the window manager sees a dialog of the
+    // whole program, which it lets be minimised away from a blocked owner.
+    ownerWindow->winId();
+    window_->winId();
+    window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    centreOver(window_, ownerWindow);
 }
 
 void Form::Hide()
@@ -129,12 +147,30 @@ bool Form::Visible()
 void Form::SetKeyPreview(bool on)
 {
     keyPreview_ = on;
-    // Keys are caught application-wide: a focused control would otherwise
-    // take them before the window's own handlers see them.
-    if (window_ && on)
+    watchApplication();
+}
+
+void Form::SetWindowClick(bool on)
+{
+    windowClick_ = on;
+    pressed_ = false;
+    watchApplication();
+}
+
+void Form::watchApplication()
+{
+    // Keys and clicks are caught application-wide: a control would otherwise
+    // take them before the window's own handlers see them. That watch also
+    // sees the window's own events (its close box), and watching the window
+    // as well would show each of them twice.
+    if (window_ && (keyPreview_ || windowClick_)) {
+        window_->removeEventFilter(this);
         qApp->installEventFilter(this);
-    else
+    } else {
         qApp->removeEventFilter(this);
+        if (window_)
+            window_->installEventFilter(this);
+    }
 }
 
 QWidget* Form::Window()
@@ -173,21 +209,45 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             Unload();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && window_ && keyPreview_) {
-        // Seen as an application filter: only the first delivery counts, which
-        // goes to the focused control, or to the window when nothing has focus.
-        auto* target = qobject_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt combinations are menu mnemonics, and keys that go to the menu
-        // bar (after a tap of Alt) or to an open menu choose menu items: none
-        // of them is a typed character.
-        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
-                           && !qobject_cast<QMenuBar*>(target) && !qobject_cast<QMenu*>(target);
-        if (typed && target && target->window() == window_ && (target == focus || (!focus && target == window_))) {
-            for (const QChar c : key->text())
-                Form_KeyPress(c.unicode());
-        }
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target && window_ && target->window() == window_) {
+        if (event->type() == QEvent::KeyPress && keyPreview_)
+            previewKey(target, static_cast<QKeyEvent*>(event));
+        else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+                 && windowClick_)
+            previewMouse(target, static_cast<QMouseEvent*>(event));
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Form::previewKey(QWidget* target, const QKeyEvent* key)
+{
+    // Seen as an application filter: only the first delivery counts, which
+    // goes to the focused control, or to the window when nothing has focus.
+    QWidget* focus = QApplication::focusWidget();
+    // Alt combinations are menu mnemonics, and keys that go to the menu
+    // bar (after a tap of Alt) or to an open menu choose menu items: none
+    // of them is a typed character.
+    const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+                       && !qobject_cast<QMenuBar*>(target) && !qobject_cast<QMenu*>(target);
+    if (typed && (target == focus || (!focus && target == window_))) {
+        for (const QChar c : key->text())
+            Form_KeyPress(c.unicode());
+    }
+}
+
+void Form::previewMouse(QWidget* target, const QMouseEvent* mouse)
+{
+    if (mouse->button() != Qt::LeftButton)
+        return;
+    if (mouse->type() == QEvent::MouseButtonPress) {
+        pressed_ = true;
+        return;
+    }
+    // A release that a control passes on to its parent is seen again; the
+    // first sighting has already taken the press.
+    if (!std::exchange(pressed_, false))
+        return;
+    if (window_->rect().contains(target->mapTo(window_, mouse->position().toPoint())))
+        Form_Click();
 }

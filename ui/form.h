@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class Form;
+class QKeyEvent;
+class QMouseEvent;
 
 // The forms of one game. The game ends when none of them is loaded any more.
 class FormSet : public QObject {
@@ -41,8 +43,11 @@ public:
     void Load();
     void Unload();  // runs Form_Unload and destroys the widgets; nothing if not loaded
 
-    void Show();       // modeless
-    void ShowModal();  // returns when the form is hidden or unloaded; events keep flowing
+    // A form shown with an owner is its owner's dialog: the window manager
+    // keeps it above the owner and treats the two as one, and it opens
+    // centred over the owner.
+    void Show(Form* owner = nullptr);       // modeless
+    void ShowModal(Form* owner = nullptr);  // returns when the form is hidden or unloaded; events keep flowing
     void Hide();
     void Refresh();    // repaint now
     void SetFocus();
@@ -75,14 +80,24 @@ protected:
     // Form_KeyPress before the focused control; the control still gets it.
     virtual void Form_KeyPress(int /*charCode*/) {}
     void SetKeyPreview(bool on);
+    // With window click on, a left click anywhere in the window, on a control
+    // or not, raises Form_Click; the control still gets its own click.
+    virtual void Form_Click() {}
+    void SetWindowClick(bool on);
 
     FormSet& forms() { return forms_; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void placeOver(Form* owner);
+    void watchApplication();
+    void previewKey(QWidget* target, const QKeyEvent* key);
+    void previewMouse(QWidget* target, const QMouseEvent* mouse);
 
     FormSet& forms_;
     QPointer<QWidget> window_;
     bool keyPreview_ = false;
+    bool windowClick_ = false;
+    bool pressed_ = false;  // a left button went down in the window
     bool unloading_ = false;
 };

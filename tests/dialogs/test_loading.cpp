@@ -186,19 +186,34 @@ private slots:
     }
 
     // The window cannot be closed while it loads: a close request from the
-    // window system is refused and loading goes on to the end.
+    // window system, or Escape, is refused and loading goes on to the end.
+    void aCloseRequestDuringLoadingIsRefused_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close request") << false;
+        QTest::newRow("Escape") << true;
+    }
     void aCloseRequestDuringLoadingIsRefused()
     {
+        QFETCH(bool, escape);
         GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "3", {"one", "two", "three"}));
         Wordrop app(folder.path());
         frmLoad& window = app.loading();
         window.listCategory()->addItem(QStringLiteral("a"));
         window.Show();
-        bool closed = true;
-        QTimer::singleShot(0, [&] { closed = window.Window()->close(); });
+        bool closed = false;
+        bool stillUp = false;
+        QTimer::singleShot(0, [&] {
+            if (escape)
+                QTest::keyClick(window.Window(), Qt::Key_Escape);
+            else
+                closed = window.Window()->close();
+            stillUp = window.IsLoaded() && window.Visible();
+        });
         window.LoadCategory();
         QVERIFY(!closed);
+        QVERIFY(stillUp);
         QVERIFY(window.IsLoaded());
         QVERIFY(window.Visible());
         QCOMPARE(app.game.PlayList(), QStringLiteral("ONE\rTWO\rTHREE\r"));

@@ -1,11 +1,13 @@
 #include "game_folder.h"
 #include "settings/frm_options.h"
 #include "shell/wordrop.h"
+#include "tests/support/keys.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 #include "ui/tab_strip.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -142,6 +144,45 @@ private slots:
                  QList<int>({2, 10, 1, 1, 1}));
         QCOMPARE(dialog.labelTime[3]->text(), QStringLiteral("120"));
         QCOMPARE(dialog.labelWord[8]->text(), QStringLiteral("10"));
+    }
+
+    // The keys of a desktop dialog: Enter presses Ok, or the button that has
+    // the focus; Escape is Cancel wherever the focus is.
+    void enterAppliesAndEscapeCancels_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Enter on the slider") << int(Qt::Key_Return) << "slider" << true;
+        QTest::newRow("keypad Enter on an option button") << int(Qt::Key_Enter) << "option" << true;
+        QTest::newRow("Enter on Cancel") << int(Qt::Key_Return) << "Cancel" << false;
+        QTest::newRow("Escape on the tab strip") << int(Qt::Key_Escape) << "tabs" << false;
+        QTest::newRow("Escape on Ok") << int(Qt::Key_Escape) << "Ok" << false;
+    }
+    void enterAppliesAndEscapeCancels()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(bool, applied);
+        GameFolder folder;
+        Wordrop app(folder.path());
+        app.options.TimeCheck = 0;
+        app.options.SoundOn = true;
+        frmOptions& dialog = app.optionsDialog();
+        dialog.Show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.Window()));
+        dialog.optionTimeOn->click();
+        dialog.sliderTime->setValue(100);
+        dialog.optionSoundOff->click();
+        const QHash<QString, QWidget*> controls{{"slider", dialog.sliderTime},
+                                                {"option", dialog.optionTimeOn},
+                                                {"tabs", dialog.tabstripOptions},
+                                                {"Ok", dialog.cmdOk},
+                                                {"Cancel", dialog.cmdCancel}};
+        QVERIFY(pressKeyIn(controls.value(focus), Qt::Key(key)));
+        QVERIFY(!dialog.IsLoaded());
+        QCOMPARE(app.options.TimeCheck, qint16(applied ? 100 : 0));
+        QCOMPARE(app.options.SoundOn, !applied);
     }
 
     // Cancel and the close box leave all three settings as they were, after

@@ -30,8 +30,8 @@ public:
     qint16 GetCharsLeft() const { return CharsLeft; }
     qint32 GetWordsDrawn() const { return WordsDrawn; }
     QString PlayList() const { return playList_; }
-    void Seed(quint32 seed) { random_.seed(seed); }
-    void SetRandomSource(std::function<double()> source) { source_ = std::move(source); }
+    void seed(quint32 seed) { random_.seed(seed); }
+    void setRandomSource(std::function<double()> source) { source_ = std::move(source); }
 
 private:
     QString DrawWord();

@@ -91,7 +91,7 @@ private slots:
         QMap<QString, int> positions;
         for (int k = 0; k < 13; ++k) {
             Game game = start;
-            game.SetRandomSource(numbers({aimAt(k, 13)}));
+            game.setRandomSource(numbers({aimAt(k, 13)}));
             QVERIFY(game.NextWord(0));
             ++positions[game.GetWord()];
             QCOMPARE(game.PlayList(), rest[game.GetWord()]);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QList<double>, draws);
         QFETCH(QString, left);
         Game game = gameOf({"cat", "house", "go"});
-        game.SetRandomSource(numbers(draws));
+        game.setRandomSource(numbers(draws));
         QVERIFY(game.NextWord(4));
         QCOMPARE(game.GetWord(), "HOUSE");
         QCOMPARE(game.PlayList(), left);
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(int, charsLeft);
         Game game = gameOf({word});
-        game.SetRandomSource(numbers({0.0, aimAt(hintPosition, word.size())}));
+        game.setRandomSource(numbers({0.0, aimAt(hintPosition, word.size())}));
         QVERIFY(game.NextWord(0));
         QCOMPARE(game.GetWord(), word);
         QCOMPARE(game.GetHintLetter(), hint);
@@ -161,7 +161,7 @@ private slots:
     void theHintNeverFallsOnANonLetter()
     {
         Game game = gameOf({"É-B"});
-        game.SetRandomSource(numbers({0.0, aimAt(0, 3), aimAt(1, 3), aimAt(2, 3)}));
+        game.setRandomSource(numbers({0.0, aimAt(0, 3), aimAt(1, 3), aimAt(2, 3)}));
         QVERIFY(game.NextWord(0));
         QCOMPARE(game.GetHintLetter(), "B");
         QCOMPARE(game.GetMaskedWord(), "É-B");
@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, charsLeft);
         QFETCH(int, wrong);
         Game game = gameOf({"banana"});
-        game.SetRandomSource(numbers({0.0, 0.0}));
+        game.setRandomSource(numbers({0.0, 0.0}));
         QVERIFY(game.NextWord(0));
         QCOMPARE(game.GuessLetter(letter), hit);
         QCOMPARE(game.GetMaskedWord(), mask);
@@ -202,7 +202,7 @@ private slots:
     {
         for (int k = 0; k < 12; ++k) {
             Game game = gameOf({"2024", "cat", "42"});
-            game.SetRandomSource(numbers({aimAt(k, 12)}));
+            game.setRandomSource(numbers({aimAt(k, 12)}));
             QVERIFY(game.NextWord(0));
             QCOMPARE(game.GetWord(), "CAT");
             QVERIFY(!game.NextWord(0));
@@ -215,7 +215,7 @@ private slots:
     void anExhaustedListLeavesTheLastMaskButNoWord()
     {
         Game game = gameOf({"dog"});
-        game.SetRandomSource(numbers({0.0, 0.0}));
+        game.setRandomSource(numbers({0.0, 0.0}));
         QVERIFY(game.NextWord(0));
         QVERIFY(!game.GuessLetter(u'X'));
         QVERIFY(!game.NextWord(0));
@@ -248,8 +248,8 @@ private slots:
     {
         QRandomGenerator random(7);
         Pair start;
-        start.game.Seed(11);
-        start.plain.Seed(11);
+        start.game.seed(11);
+        start.plain.seed(11);
         for (int i = 0; i < 60; ++i)
             start.add(randomLine(random));
         for (int i = 0; i < 15; ++i) {
@@ -261,8 +261,8 @@ private slots:
         QVERIFY(list.count(u'\r') > 30);
         for (qsizetype k = 0; k < list.size(); ++k) {
             Pair pair = start;
-            pair.game.SetRandomSource(numbers({aimAt(k, list.size())}));
-            pair.plain.SetRandomSource(numbers({aimAt(k, list.size())}));
+            pair.game.setRandomSource(numbers({aimAt(k, list.size())}));
+            pair.plain.setRandomSource(numbers({aimAt(k, list.size())}));
             QCOMPARE(pair.game.NextWord(0), pair.plain.NextWord(0));
             QCOMPARE(pair.game.GetWord(), pair.plain.GetWord());
             QCOMPARE(pair.game.PlayList(), pair.plain.PlayList());
@@ -278,8 +278,8 @@ private slots:
         for (quint32 seed = 1; seed <= 200; ++seed) {
             Pair pair;
             pair.game.InitPlayList();
-            pair.game.Seed(seed);
-            pair.plain.Seed(seed);
+            pair.game.seed(seed);
+            pair.plain.seed(seed);
             const int lines = random.bounded(0, 300);
             for (int i = 0; i < lines; ++i)
                 pair.add(randomLine(random));

@@ -35,7 +35,7 @@ struct MainWindowFixture {
         app->game.InitPlayList();
         for (QStringView word : words)
             app->game.AddWord(word);
-        app->game.Seed(1);
+        app->game.seed(1);
     }
 
     // A play list of one word, and that word started.

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         return Application::exec();
 
     game.game.InitPlayList();
-    game.game.Seed(7);
+    game.game.seed(7);
     if (mode == QStringLiteral("playing")) {
         game.game.AddWord(u"Lantern");
         main.StartWord();

@@ -88,7 +88,7 @@ void Player::playList(std::initializer_list<QStringView> words)
     app->game.InitPlayList();
     for (QStringView word : words)
         app->game.AddWord(word);
-    app->game.Seed(1);
+    app->game.seed(1);
 }
 
 Players::Players() : port(freePort()), host(folder, port), guest(folder, port) {}

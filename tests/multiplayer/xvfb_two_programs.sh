@@ -74,10 +74,10 @@ cp "$wordrop" "$work/game/"
 cp -r "$source_dir/Media" "$work/game/"
 printf 'WORDROP\r\nThree\r\nTester\r\n1.0\r\n2024-01-01\r\nXYZ\r\nOne word\r\n1\r\n\r\n\r\nXYZ\r\n' \
   >"$work/game/Categories/Three.txt"
-XDG_CONFIG_HOME="$work/host" "$work/game/wordrop" 2>/dev/null &
+XDG_CONFIG_HOME="$work/host" XDG_DATA_HOME="$work/host" "$work/game/wordrop" 2>/dev/null &
 host=$!
 pids+=($host)
-XDG_CONFIG_HOME="$work/guest" "$work/game/wordrop" 2>/dev/null &
+XDG_CONFIG_HOME="$work/guest" XDG_DATA_HOME="$work/guest" "$work/game/wordrop" 2>/dev/null &
 guest=$!
 pids+=($guest)
 hw=$(main_window $host) || fail "the host's main window did not come up"

@@ -17,9 +17,11 @@ public:
         : Form(forms), caption_(std::move(caption)) {}
 
     using Form::SetKeyPreview;
+    using Form::SetWindowClick;
 
     int loads = 0;
     int unloads = 0;
+    int clicks = 0;
     QString keys;
     std::function<void()> onLoad;
     std::function<void()> onUnload;
@@ -59,6 +61,7 @@ protected:
             onUnload();
     }
     void Form_KeyPress(int charCode) override { keys += QChar(charCode); }
+    void Form_Click() override { ++clicks; }
 
 private:
     QString caption_;

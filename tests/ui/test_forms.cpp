@@ -1,8 +1,10 @@
 #include "probe_form.h"
 #include "tests/support/test_main.h"
+#include "ui/dialog_window.h"
 #include "ui/twips.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -13,10 +15,55 @@ void flushDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A dialog form holding one button, made its cancel button when asked. The
+// button only counts its presses, so a press is told apart from a close.
+class DialogProbe : public Form {
+public:
+    DialogProbe(FormSet& forms, bool cancelButton) : Form(forms), cancelButton_(cancelButton) {}
+
+    int presses = 0;
+
+protected:
+    QWidget* build() override
+    {
+        auto* window = new DialogWindow(QStringLiteral("Dialog probe"), 3000, 1500, true);
+        auto* button = new QPushButton(QStringLiteral("Cancel"), window);
+        QObject::connect(button, &QPushButton::clicked, window, [this] { ++presses; });
+        if (cancelButton_)
+            window->setCancelButton(button);
+        return window;
+    }
+
+private:
+    bool cancelButton_;
+};
+
 enum class Use { Caption, SetCaption, Left, Height, Enabled, Visible, Window, Refresh, Hide, SetFocus };
+
+enum class Spot { Background, Label, Button, List, Text };
+
+QWidget* at(ProbeForm& form, Spot spot)
+{
+    switch (spot) {
+    case Spot::Background: return form.Window();
+    case Spot::Label: return form.labelProbe;
+    case Spot::Button: return form.cmdProbe;
+    case Spot::List: return form.listProbe->viewport();
+    case Spot::Text: return form.textProbe->viewport();
+    }
+    return nullptr;
+}
+
+// A point of the spot that no child covers: the window's own margin, or the
+// middle of a control.
+QPoint pointOf(ProbeForm& form, Spot spot)
+{
+    return spot == Spot::Background ? QPoint(2, 2) : at(form, spot)->rect().center();
+}
 
 }
 Q_DECLARE_METATYPE(Use)
+Q_DECLARE_METATYPE(Spot)
 
 class TestForms : public QObject {
     Q_OBJECT
@@ -117,6 +164,25 @@ private slots:
         QCOMPARE(forms.loadedCount(), 0);
     }
 
+    // Escape in a dialog window presses its cancel button; without one it
+    // asks the window to close, as the close box does, and the form decides.
+    void escapeInADialogIsItsCancelButtonOrItsCloseBox_data()
+    {
+        QTest::addColumn<bool>("cancelButton");
+        QTest::newRow("cancel button") << true;
+        QTest::newRow("no cancel button") << false;
+    }
+    void escapeInADialogIsItsCancelButtonOrItsCloseBox()
+    {
+        QFETCH(bool, cancelButton);
+        FormSet forms;
+        DialogProbe form(forms, cancelButton);
+        form.Show();
+        QTest::keyClick(form.Window(), Qt::Key_Escape);
+        QCOMPARE(form.presses, cancelButton ? 1 : 0);
+        QCOMPARE(form.IsLoaded(), cancelButton);
+    }
+
     // The game ends when no form is loaded any more: a hidden but loaded
     // form keeps it alive after the last visible window has gone.
     void theGameEndsWhenNoFormIsLoaded()
@@ -196,6 +262,73 @@ private slots:
         QCOMPARE(form.textProbe->toPlainText(), QStringLiteral("Ab1\n"));
         QTest::keyClick(form.textProbe, Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(form.keys, QStringLiteral("Ab1\r"));
+    }
+
+    // With window click on, a left click anywhere in the window raises
+    // Form_Click once, on a control as on the window itself, and the control
+    // still takes its own click. Without it, or with another button, nothing.
+    void windowClickSeesAClickAnywhereInTheWindow_data()
+    {
+        QTest::addColumn<Spot>("spot");
+        QTest::newRow("window") << Spot::Background;
+        QTest::newRow("label") << Spot::Label;
+        QTest::newRow("button") << Spot::Button;
+        QTest::newRow("list") << Spot::List;
+        QTest::newRow("text") << Spot::Text;
+    }
+    void windowClickSeesAClickAnywhereInTheWindow()
+    {
+        QFETCH(Spot, spot);
+        FormSet forms;
+        ProbeForm form(forms);
+        form.Show();
+        QSignalSpy pressed(form.cmdProbe, &QPushButton::clicked);
+        QTest::mouseClick(at(form, spot), Qt::LeftButton, {}, pointOf(form, spot));
+        QCOMPARE(form.clicks, 0);
+
+        form.SetWindowClick(true);
+        QTest::mouseClick(at(form, spot), Qt::RightButton, {}, pointOf(form, spot));
+        QCOMPARE(form.clicks, 0);
+        QTest::mouseClick(at(form, spot), Qt::LeftButton, {}, pointOf(form, spot));
+        QCOMPARE(form.clicks, 1);
+        QCOMPARE(pressed.size(), spot == Spot::Button ? 2 : 0);
+    }
+
+    // A press in the window that is released outside it is no click; the
+    // setting survives an unload and a new load.
+    void aPressReleasedOutsideTheWindowIsNoClick()
+    {
+        FormSet forms;
+        ProbeForm form(forms);
+        form.SetWindowClick(true);
+        form.Unload();
+        form.Show();
+        const QPoint outside(-5, form.labelProbe->height() / 2);
+        QTest::mousePress(form.labelProbe, Qt::LeftButton);
+        QTest::mouseRelease(form.labelProbe, Qt::LeftButton, {}, form.labelProbe->mapFrom(form.Window(), outside));
+        QCOMPARE(form.clicks, 0);
+        QTest::mouseClick(form.labelProbe, Qt::LeftButton);
+        QCOMPARE(form.clicks, 1);
+    }
+
+    // With nothing focused the window itself takes the keys, and key preview
+    // still sees each character once; the close box still unloads the form.
+    void keyPreviewSeesEachCharacterOnceWhenNothingHasFocus()
+    {
+        FormSet forms;
+        ProbeForm form(forms);
+        form.SetKeyPreview(true);
+        form.Show();
+        QApplication::setActiveWindow(form.Window());
+        for (QWidget* control : form.Window()->findChildren<QWidget*>())
+            control->setFocusPolicy(Qt::NoFocus);
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QTest::keyClicks(form.Window(), QStringLiteral("Ab"));
+        QCOMPARE(form.keys, QStringLiteral("Ab"));
+        form.Window()->close();
+        QVERIFY(!form.IsLoaded());
+        QCOMPARE(form.unloads, 1);
     }
 
     // Geometry is read and set in twips, 15 to a pixel.

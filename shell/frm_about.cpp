@@ -1,0 +1,101 @@
+#include "frm_about.h"
+
+#include "shell/wordrop.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/dialog_window.h"
+#include "ui/twips.h"
+
+#include <QPalette>
+#include <QPixmap>
+#include <optional>
+
+namespace {
+constexpr int ColumnLeft = 3480;
+constexpr int ColumnWidth = 3135;
+
+QStringList sortedContributors()
+{
+    QStringList names{
+        QStringLiteral("Word Finders"),   QStringLiteral("Sound Studio"), QStringLiteral("Picture Makers"),
+        QStringLiteral("Category Crew"),  QStringLiteral("Play Testers"), QStringLiteral("Network Desk"),
+        QStringLiteral("Manual Writers"),
+    };
+    names.sort();
+    return names;
+}
+
+QFont boldItalic(QFont font)
+{
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+QFont arialBoldItalic(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    return boldItalic(font);
+}
+
+// A line of the column: centred, with no background of its own, so the
+// picture shows through.
+Label* line(QWidget* window, const QString& caption, int top, int height, const QFont& font,
+            std::optional<QColor> colour)
+{
+    auto* label = new Label(window);
+    label->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, height));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    setColours(label, colour);
+    label->SetCaption(caption);
+    return label;
+}
+}
+
+frmAbout::frmAbout(Wordrop& app) : Form(app.forms), listContributors(sortedContributors()), app(app)
+{
+    SetWindowClick(true);
+}
+
+QWidget* frmAbout::build()
+{
+    auto* window = new DialogWindow(QStringLiteral("About Wordrop"), 6720, 3495, true);
+    // The picture is the window's own background, drawn from its top left corner.
+    setColours(window, std::nullopt, QPixmap(QStringLiteral(":/pictures/about.png")));
+
+    labelTitle = line(window, QStringLiteral("Wordrop 3.0"), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
+    labelBy = line(window, QStringLiteral("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));
+    labelKestrin = line(window, QStringLiteral("Wordrop Team"), 1440, 495, arialBoldItalic(20.25), QColor(192, 0, 192));
+    labelThanks = line(window, QStringLiteral("special thanks to"), 2400, 375, sansSerif(12), std::nullopt);
+    labelContributors = line(window, QString(), 2880, 495, arialBoldItalic(14.25), QColor(u"green"));
+
+    timerCredits = new Timer(window);
+    timerCredits->SetInterval(1000);
+    timerCredits->SetEnabled(true);
+    connect(timerCredits, &Timer::Fired, this, &frmAbout::timerCredits_Timer);
+    return window;
+}
+
+void frmAbout::Form_Load()
+{
+    app.sound.PlaySoundEffect(SoundEffect::AboutMusic);
+}
+
+void frmAbout::timerCredits_Timer()
+{
+    labelContributors->SetCaption(listContributors.at(creditIndex_));
+    creditIndex_ = qint16((creditIndex_ + 1) % listContributors.size());
+}
+
+void frmAbout::Form_Click()
+{
+    Unload();
+}
+
+void frmAbout::Form_Unload()
+{
+    app.sound.PlaySoundEffect(SoundEffect::Stop);
+}

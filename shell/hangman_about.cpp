@@ -1,0 +1,10 @@
+#include "shell/frm_about.h"
+#include "shell/frm_hangman.h"
+#include "shell/wordrop.h"
+
+void frmHangman::mnuHelpAbout_Click()
+{
+    SwitchState(StatePaused);
+    app.about().ShowModal(this);
+    SwitchState(StateResume);
+}

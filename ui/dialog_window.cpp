@@ -1,0 +1,37 @@
+#include "dialog_window.h"
+
+#include "fonts.h"
+#include "twips.h"
+
+#include <QAbstractButton>
+
+namespace {
+Qt::WindowFlags dialogFlags(bool closeBox)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    return flags;
+}
+}
+
+DialogWindow::DialogWindow(const QString& title, int widthTwips, int heightTwips, bool closeBox)
+    : QDialog(nullptr, dialogFlags(closeBox))
+{
+    setWindowTitle(title);
+    setFont(sansSerif());
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+void DialogWindow::setCancelButton(QAbstractButton* button)
+{
+    cancel_ = button;
+}
+
+void DialogWindow::reject()
+{
+    if (cancel_)
+        cancel_->click();
+    else
+        close();
+}
