@@ -118,10 +118,11 @@ private slots:
         QVERIFY(!players.guest.main().imgTimer->isEnabled());
     }
 
-    // Enter in the host box joins, as the Join button does.
+    // Enter in the host box joins, once, as the Join button does.
     void enterInTheHostBoxJoins()
     {
         Players players;
+        BoxWatch watch;
         hostGame(*players.host.app, [&players] {
             answerNextModal(nullptr, [&players](QWidget*) {
                 frmMulti& dialog = players.guest.app->multi();
@@ -133,21 +134,37 @@ private slots:
         });
         QVERIFY(players.guest.app->multiplayer.IsClient);
         QVERIFY(players.host.app->multiplayer.IsServer);
+        QVERIFY(watch.boxes.isEmpty());
     }
 
-    // Cancel while waiting closes the dialog and stops listening: a game
-    // that then tries to join is refused. Nothing has changed.
+    // Cancel while waiting, by its button, by Escape or by the close box,
+    // closes the dialog and stops listening: a game that then tries to join
+    // is refused. Nothing has changed.
+    void cancelWhileWaitingStopsListening_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close box") << 2;
+    }
     void cancelWhileWaitingStopsListening()
     {
+        QFETCH(int, how);
         GameFolder folder;
         const quint16 port = freePort();
         Player player(folder, port);
-        hostGame(*player.app, [&player] {
-            QCOMPARE(player.app->multi().Caption(), QStringLiteral("Waiting for Other Player ..."));
-            QVERIFY(!player.app->multi().cmdStart->isEnabled());
-            QVERIFY(!player.app->multi().optionClient->isEnabled());
-            QVERIFY(player.app->multi().cmdCancel->isEnabled());
-            player.app->multi().cmdCancel->click();
+        hostGame(*player.app, [&player, how] {
+            frmMulti& dialog = player.app->multi();
+            QCOMPARE(dialog.Caption(), QStringLiteral("Waiting for Other Player ..."));
+            QVERIFY(!dialog.cmdStart->isEnabled());
+            QVERIFY(!dialog.optionClient->isEnabled());
+            QVERIFY(dialog.cmdCancel->isEnabled());
+            if (how == 0)
+                dialog.cmdCancel->click();
+            else if (how == 1)
+                QTest::keyClick(dialog.Window(), Qt::Key_Escape);
+            else
+                dialog.Window()->close();
         });
         QVERIFY(!player.app->multi().IsLoaded());
         QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, false}));
