@@ -63,7 +63,7 @@ struct TwoGames {
         const quint16 port = probe.serverPort();
         probe.close();
         for (Wordrop* game : {host.get(), guest.get()}) {
-            game->multi().Port = port;
+            game->multi().port = port;
             game->hangman().Show();
         }
         host->multi().Load();

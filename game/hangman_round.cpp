@@ -87,7 +87,7 @@ void frmHangman::StartWord()
         Multiplayer& mp = app.multiplayer;
         if (mp.IsServer) {
             const qreal points = textDisplay->FontSize();
-            app.multi().Send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
+            app.multi().send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
         }
         textDisplay->SetText(game.GetMaskedWord());
         showWordCounters();
@@ -137,7 +137,7 @@ void frmHangman::cmdLetter_Click(qint16 Index)
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
-            app.multi().Send(WireKey::Guess, QString::number(Index));
+            app.multi().send(WireKey::Guess, QString::number(Index));
             return;
         }
         if (mp.MultiplayerOn && !mp.Player1Turn)

@@ -241,7 +241,7 @@ void frmHangman::ShowPic(qint16 stage)
 {
     Guard(QStringLiteral("Error"), this, [&] {
         if (app.multiplayer.IsServer)
-            app.multi().Send(WireKey::Picture, numberPayload(stage));
+            app.multi().send(WireKey::Picture, numberPayload(stage));
         for (int i = 0; i < 8; ++i)
             imgHang[i]->setVisible(i == stage);
     });

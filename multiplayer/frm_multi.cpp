@@ -105,13 +105,13 @@ void frmMulti::cmdStart_Click()
         cmdStart->setEnabled(false);
         if (optionServer->isChecked()) {
             SetCaption(QStringLiteral("Waiting for Other Player ..."));
-            tcpConnect.LocalPort = Port;
-            tcpConnect.Listen();
+            tcpConnect.localPort = port;
+            tcpConnect.listen();
         } else {
             SetCaption(QStringLiteral("Connecting to remote host ..."));
-            tcpConnect.RemoteHost = textHost->text();
-            tcpConnect.RemotePort = Port;
-            tcpConnect.Connect();
+            tcpConnect.remoteHost = textHost->text();
+            tcpConnect.remotePort = port;
+            tcpConnect.connectToHost();
         }
     });
 }
@@ -157,7 +157,7 @@ void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 
 // The socket is closed whenever this dialog is not loaded, so a send then
 // fails at once, as it should.
-void frmMulti::Send(WireKey key, QStringView payload)
+void frmMulti::send(WireKey key, QStringView payload)
 {
     // Once the main window has closed the game is over: a sender still
     // running on the way out has no one to talk to.

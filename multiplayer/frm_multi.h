@@ -24,7 +24,7 @@ public:
 
     // The port the host listens on and the guest connects to. Fixed for the
     // player; tests move it off the game's port.
-    quint16 Port = GamePort;
+    quint16 port = GamePort;
 
     void optionServer_Click();
     void optionClient_Click();
@@ -39,7 +39,7 @@ public:
     void tcpConnect_Error(qint16 number, const QString& description);
 
     // One message to the other player; fails at once without a connection.
-    void Send(WireKey key, QStringView payload);
+    void send(WireKey key, QStringView payload);
 
     // Controls, valid while the form is loaded.
     QRadioButton* optionServer = nullptr;

@@ -22,7 +22,7 @@ void frmHangman::mirror(bool when, WireKey key, const QString& value)
 {
     Guard(QStringLiteral("Error"), this, [&] {
         if (when)
-            app.multi().Send(key, value);
+            app.multi().send(key, value);
     });
 }
 
@@ -67,11 +67,11 @@ void frmHangman::SendLetterState()
         QString states;
         for (const LetterButton* letter : cmdLetter)
             states += letter->isEnabled() ? u'1' : u'0';
-        app.multi().Send(WireKey::Letters, states);
+        app.multi().send(WireKey::Letters, states);
     });
 }
 
 void frmHangman::SendStatus()
 {
-    Guard(QStringLiteral("Error"), this, [&] { app.multi().Send(WireKey::Status, StatusText()); });
+    Guard(QStringLiteral("Error"), this, [&] { app.multi().send(WireKey::Status, StatusText()); });
 }

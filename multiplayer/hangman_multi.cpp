@@ -43,7 +43,7 @@ void frmHangman::mnuGameSend_Click()
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
         const QString from = mp.IsServer ? QStringLiteral("Player 1 : ") : QStringLiteral("Player 2 : ");
-        app.multi().Send(WireKey::Chat, from + text);
+        app.multi().send(WireKey::Chat, from + text);
     });
 }
 

@@ -53,13 +53,13 @@ void TcpConnect::post(Event event)
         Qt::QueuedConnection);
 }
 
-void TcpConnect::Listen()
+void TcpConnect::listen()
 {
     if (State() != SocketClosed)
         notClosed();
     Close();  // what is left of a failed attempt
     auto* server = new QTcpServer(this);
-    if (!server->listen(QHostAddress::Any, LocalPort)) {
+    if (!server->listen(QHostAddress::Any, localPort)) {
         const Failure failure(server->serverError(), server->errorString());
         delete server;
         throw failure;
@@ -68,7 +68,7 @@ void TcpConnect::Listen()
     connect(server, &QTcpServer::newConnection, this, &TcpConnect::takeRequests);
 }
 
-void TcpConnect::Connect()
+void TcpConnect::connectToHost()
 {
     if (State() != SocketClosed)
         notClosed();
@@ -79,7 +79,7 @@ void TcpConnect::Connect()
         lowDelay(socket);  // only a connected socket takes options
         post([this] { emit Connected(); });
     });
-    socket->connectToHost(RemoteHost, RemotePort);
+    socket->connectToHost(remoteHost, remotePort);
 }
 
 int TcpConnect::State() const

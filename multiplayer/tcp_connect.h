@@ -23,15 +23,15 @@ public:
     explicit TcpConnect(QObject* parent = nullptr);
     ~TcpConnect() override;
 
-    quint16 LocalPort = 0;
-    QString RemoteHost;  // a name, an IPv4 or an IPv6 address
-    quint16 RemotePort = 0;
+    quint16 localPort = 0;
+    QString remoteHost;  // a name, an IPv4 or an IPv6 address
+    quint16 remotePort = 0;
 
     // On every local address, IPv4 and IPv6. Fails at once when it cannot
     // (the port taken); requests then come as ConnectionRequest.
-    void Listen();
+    void listen();
     // The outcome comes as Connected or Error.
-    void Connect();
+    void connectToHost();
     int State() const;
     // Stops listening or connecting, or drops the connection. No event of
     // what came before is delivered after it.
@@ -43,6 +43,8 @@ public:
     // Everything received and not yet taken.
     QByteArray GetData();
 
+    // Connected and Closed are the connect and close events, named apart
+    // from the operations.
 signals:
     void ConnectionRequest(qint32 requestID);
     void Connected();

@@ -74,7 +74,7 @@ void joinGame(Wordrop& game, const QString& address)
 
 Player::Player(const GameFolder& folder, quint16 port) : app(std::make_unique<Wordrop>(folder.path()))
 {
-    app->multi().Port = port;
+    app->multi().port = port;
     main().Show();
 }
 

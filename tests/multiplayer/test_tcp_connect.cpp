@@ -29,7 +29,7 @@ struct Host : End {
 
     explicit Host(quint16 port, bool accept = true)
     {
-        tcp.LocalPort = port;
+        tcp.localPort = port;
         if (accept) {
             QObject::connect(&tcp, &TcpConnect::ConnectionRequest, &tcp, [this](qint32 id) {
                 if (tcp.State() != TcpConnect::SocketClosed)
@@ -43,8 +43,8 @@ struct Host : End {
 // Listens, and connects `peer`, a plain socket, to it.
 bool Host::listenFor(QTcpSocket& peer)
 {
-    tcp.Listen();
-    peer.connectToHost(QHostAddress::LocalHost, tcp.LocalPort);
+    tcp.listen();
+    peer.connectToHost(QHostAddress::LocalHost, tcp.localPort);
     return peer.waitForConnected(5000);
 }
 
@@ -53,8 +53,8 @@ struct Guest : End {
 
     Guest(const QString& host, quint16 port)
     {
-        tcp.RemoteHost = host;
-        tcp.RemotePort = port;
+        tcp.remoteHost = host;
+        tcp.remotePort = port;
     }
 };
 
@@ -64,10 +64,10 @@ struct Pair {
     Guest guest;
 
     explicit Pair(const QString& address = QStringLiteral("127.0.0.1"))
-        : host(freePort()), guest(address, host.tcp.LocalPort)
+        : host(freePort()), guest(address, host.tcp.localPort)
     {
-        host.tcp.Listen();
-        guest.tcp.Connect();
+        host.tcp.listen();
+        guest.tcp.connectToHost();
     }
 
     // Waits until both ends are connected.
@@ -110,10 +110,10 @@ private slots:
         const quint16 port = freePort();
         Host host(port);
         QCOMPARE(host.tcp.State(), int(TcpConnect::SocketClosed));
-        host.tcp.Listen();
+        host.tcp.listen();
         QCOMPARE(host.tcp.State(), int(TcpConnect::SocketListening));
         Guest guest(address, port);
-        guest.tcp.Connect();
+        guest.tcp.connectToHost();
         QCOMPARE(guest.tcp.State(), int(TcpConnect::SocketConnecting));
         QCOMPARE(guest.connects.size(), 0);  // never from inside the call
 
@@ -198,8 +198,8 @@ private slots:
     {
         Guest closed(QString(), freePort());
         Guest control(QString(), freePort());
-        closed.tcp.Connect();
-        control.tcp.Connect();
+        closed.tcp.connectToHost();
+        control.tcp.connectToHost();
         closed.tcp.Close();
         QTRY_COMPARE(control.errors.size(), 1);
         QVERIFY(closed.errors.isEmpty());
@@ -212,8 +212,8 @@ private slots:
     {
         Pair pair;
         QVERIFY(pair.connected());
-        Guest second(QStringLiteral("127.0.0.1"), pair.host.tcp.LocalPort);
-        second.tcp.Connect();
+        Guest second(QStringLiteral("127.0.0.1"), pair.host.tcp.localPort);
+        second.tcp.connectToHost();
         QTRY_COMPARE(second.errors.size(), 1);
         QCOMPARE(second.errors.at(0).at(0).value<qint16>(), qint16(QAbstractSocket::ConnectionRefusedError));
         QCOMPARE(pair.host.requests.size(), 1);
@@ -226,9 +226,9 @@ private slots:
     {
         const quint16 port = freePort();
         Host host(port, false);
-        host.tcp.Listen();
+        host.tcp.listen();
         Guest guest(QStringLiteral("127.0.0.1"), port);
-        guest.tcp.Connect();
+        guest.tcp.connectToHost();
         QTRY_COMPARE(host.requests.size(), 1);
         QTRY_COMPARE(guest.closes.size(), 1);
         QCOMPARE(host.tcp.State(), int(TcpConnect::SocketListening));
@@ -249,7 +249,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(int, number);
         Guest guest(address, freePort());
-        guest.tcp.Connect();
+        guest.tcp.connectToHost();
         QCOMPARE(guest.errors.size(), 0);
         QTRY_COMPARE(guest.errors.size(), 1);
         QCOMPARE(guest.errors.at(0).at(0).value<qint16>(), qint16(number));
@@ -264,8 +264,8 @@ private slots:
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::Any, 0));
         TcpConnect tcp;
-        tcp.LocalPort = taken.serverPort();
-        QCOMPARE(failureOf([&] { tcp.Listen(); }), qint32(QAbstractSocket::AddressInUseError));
+        tcp.localPort = taken.serverPort();
+        QCOMPARE(failureOf([&] { tcp.listen(); }), qint32(QAbstractSocket::AddressInUseError));
         QCOMPARE(tcp.State(), int(TcpConnect::SocketClosed));
     }
 
