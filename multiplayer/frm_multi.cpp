@@ -212,7 +212,7 @@ void frmMulti::applyLine(const WireLine& line)
         return;
     frmHangman& main = app.hangman();
     switch (line.key) {
-    case WireKey::Status: main.SetStatusText(text); break;
+    case WireKey::Status: main.showHostStatus(text); break;
     case WireKey::Display: main.textDisplay->SetText(text); break;
     case WireKey::FontSize: main.textDisplay->SetFontSize(readFontSize(text)); break;
     case WireKey::Letters: main.SetLetterState(text); break;

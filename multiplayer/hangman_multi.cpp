@@ -52,10 +52,25 @@ void frmHangman::EndMulti()
     Unload();
 }
 
+// While the guest is paused (its About box open) the host plays on: what it
+// sends is what the window returns to when it resumes.
 void frmHangman::SetLetterState(const QString& states)
 {
-    for (int k = 0; k < 26; ++k)
-        cmdLetter[k]->setEnabled(letterEnabled(states, k));
+    for (int k = 0; k < 26; ++k) {
+        const bool enabled = letterEnabled(states, k);
+        if (GameState == StatePaused)
+            Snapshot.letters[k] = enabled;
+        else
+            cmdLetter[k]->setEnabled(enabled);
+    }
+}
+
+void frmHangman::showHostStatus(const QString& text)
+{
+    if (GameState == StatePaused)
+        Snapshot.PausedStatus = text;
+    else
+        SetStatusText(text);
 }
 
 // A guess from the guest is the key press of its letter, so a letter whose

@@ -107,6 +107,8 @@ public:
     void SendLetterState();
     void SendStatus();
     void SetLetterState(const QString& states);
+    // The status text the host sends.
+    void showHostStatus(const QString& text);
     void ClientGuess(qint16 index);
     void EndMulti();
 

@@ -398,6 +398,27 @@ private slots:
         QCOMPARE(marked, 3);  // the hint, the miss, the hit
     }
 
+    // The host plays on while the guest has paused behind its About box; the
+    // guest then resumes to the letters and the turn the host has reached.
+    void aGuestPausedMeanwhileResumesToTheHostsGame()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        guest.SwitchState(StatePaused);
+        const QChar miss = game.miss();
+        host.cmdLetter_Click(qint16(letterIndex(miss)));
+        QTRY_COMPARE(guest.labelTryLeft->Caption(), QStringLiteral("5 tries left"));
+        QVERIFY(!guest.cmdLetter[letterIndex(game.hidden().at(0))]->isEnabled());  // paused
+        QCOMPARE(guest.StatusText(), QStringLiteral("Paused, click Resume to continue"));
+        guest.SwitchState(StateResume);
+        QCOMPARE(guest.GameState, StateJoined);
+        QCOMPARE(guest.StatusText(), QStringLiteral("Player 2"));
+        QVERIFY(sameLetters(host, guest));
+        QVERIFY(!guest.cmdLetter[letterIndex(miss)]->isEnabled());
+    }
+
     // Muting at the host stops the sound at the guest as well.
     void mutingAtTheHostStopsTheGuestsSound()
     {
