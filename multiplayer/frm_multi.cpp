@@ -42,6 +42,7 @@ QWidget* frmMulti::build()
     frameClient->setEnabled(false);
     textHost = new QLineEdit(frameClient);
     textHost->setGeometry(twipsRect(240, 360, 3855, 495));
+    textHost->setAccessibleName(frameClient->title());  // the box is spoken by its frame
     cmdStart = new QPushButton(QStringLiteral("Wait"), window);
     cmdStart->setGeometry(twipsRect(840, 2640, 1215, 495));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);

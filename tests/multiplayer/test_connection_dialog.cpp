@@ -63,6 +63,7 @@ private slots:
         QVERIFY(!dialog.optionClient->isChecked());
         QCOMPARE(dialog.frameClient->title(), QStringLiteral("Enter IP address or Host name"));
         QVERIFY(dialog.textHost->text().isEmpty());
+        QCOMPARE(dialog.textHost->accessibleName(), dialog.frameClient->title());
         for (int round = 0; round < 2; ++round) {
             QVERIFY(!dialog.frameClient->isEnabled());
             QCOMPARE(dialog.cmdStart->text(), QStringLiteral("Wait"));
