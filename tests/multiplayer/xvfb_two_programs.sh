@@ -44,6 +44,20 @@ main_window() {
   done
   return 1
 }
+# The two windows, with the frames the window manager gave them, as one picture.
+shot_pair() {
+  local id x y w h left right top bottom x0=100000 y0=100000 x1=0 y1=0
+  for id in "$@"; do
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+                                     /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+    IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | cut -s -d= -f2)"
+    x=$((x - ${left:-0})); y=$((y - ${top:-0}))
+    w=$((w + ${left:-0} + ${right:-0})); h=$((h + ${top:-0} + ${bottom:-0}))
+    ((x < x0)) && x0=$x; ((y < y0)) && y0=$y
+    ((x + w > x1)) && x1=$((x + w)); ((y + h > y1)) && y1=$((y + h))
+  done
+  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$shot"
+}
 # Clicks a point given in twips from the corner of a window's client area.
 click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; }
 # Whether a main window shows the picture stage of assets/hang$2.png.
@@ -61,10 +75,11 @@ if (exec 3<>/dev/tcp/127.0.0.1/22222) 2>/dev/null; then
   echo "port 22222 is taken on this machine: skipped"
   exit 77
 fi
-if command -v openbox >/dev/null; then
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if ! wm_running && command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  for _ in $(seq 50); do wm_running && break; sleep 0.1; done
 fi
 
 # One program folder with a single category of one word, XYZ, so that every
@@ -82,8 +97,8 @@ guest=$!
 pids+=($guest)
 hw=$(main_window $host) || fail "the host's main window did not come up"
 gw=$(main_window $guest) || fail "the guest's main window did not come up"
-xdotool windowmove "$hw" 0 0
-xdotool windowmove "$gw" 425 0
+xdotool windowmove "$hw" 10 30
+xdotool windowmove "$gw" 440 30
 
 # The host waits, the guest joins 127.0.0.1 by typing it and pressing Enter.
 xdotool windowfocus --sync "$hw"
@@ -127,9 +142,7 @@ sleep 0.7
 shows_stage "$hw" 2 || fail "the host does not show two misses"
 shows_stage "$gw" 2 || fail "the guest does not show two misses"
 pass "guesses from both sides: two misses shown on both"
-if [ -n "$shot" ]; then
-  import -window root -crop 845x505+0+0 +repage "$shot"
-fi
+[ -z "$shot" ] || shot_pair "$hw" "$gw"
 
 # The guest chats.
 xdotool key ctrl+m
