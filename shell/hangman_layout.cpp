@@ -3,6 +3,7 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ Label* picture(QWidget* parent, const QString& resource, QRect twips, const QStr
 {
     auto* image = new Label(parent);
     image->setGeometry(twips);
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(loadPicture(resource));
     image->setAlignment(Qt::AlignCenter);
     image->setToolTip(tip);
     image->setAccessibleName(tip);

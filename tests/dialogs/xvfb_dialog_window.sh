@@ -23,7 +23,8 @@ cp "$wordrop" "$work/game/"
 cp -r "$source/Categories" "$source/Media" "$work/game/"
 "$work/game/wordrop" 2>/dev/null &
 pids+=($!)
-main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -n1)
+. "$(dirname "$0")/../support/waitfor.sh"
+main=$(waitfor '^Wordrop 3.0$')
 
 status=0
 check() {  # description, then the command that must succeed

@@ -34,7 +34,7 @@ new_game() {
 
 start_game
 # The splash is the program's first window, before the main window.
-splash=$(timeout 20 xdotool search --sync --onlyvisible --class wordrop | head -n1)
+splash=$(waitfor --class wordrop)
 if [[ "$(xdotool getwindowname "$splash")" != Wordrop* ]]; then echo "PASS splash first"; else
   echo "FAIL splash first: saw '$(xdotool getwindowname "$splash")'"; status=1; fi
 new_game

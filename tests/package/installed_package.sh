@@ -59,7 +59,8 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/dat
 mkdir -p "$HOME"
 "$root/usr/bin/wordrop" 2>"$work/stderr" &
 game=$!
-main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -n1)
+. "$(dirname "$0")/../support/waitfor.sh"
+main=$(waitfor '^Wordrop 3.0$') || true
 [ -n "$main" ] || { cat "$work/stderr"; fail "the installed program shows its main window"; }
 echo "PASS the installed program shows its main window"
 check "the player's own category folder is made in their data folder" test -d "$work/data/wordrop/Categories"

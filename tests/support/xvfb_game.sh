@@ -24,7 +24,6 @@ start_game() {
   pids+=($game_pid)
 }
 
-# The id of the first visible window whose title matches, within 20 seconds.
-waitfor() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1; }
+. "$support/waitfor.sh"
 
 atspi() { /usr/bin/python3 "$support/atspi_tree.py" "$@"; }
