@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
-          xvfb xauth xdotool openbox imagemagick fonts-liberation sox)
+          xvfb xauth xdotool openbox imagemagick fonts-liberation sox
+          clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
