@@ -3,11 +3,14 @@
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh package  build the Debian package build/wordrop_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
+          dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+          dpkg-dev appstream desktop-file-utils
           clang-14 libclang-rt-14-dev)
 
 missing=()
@@ -39,6 +42,8 @@ case "$mode" in
     ctest --preset release -j"$(nproc)" ;;
   bench)
     exec build/bench/wordrop_bench ;;
+  package)
+    cpack --config build/CPackConfig.cmake -G DEB -B build ;;
   *)
-    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac

@@ -18,13 +18,13 @@
 
 namespace {
 constexpr int WordBarMax = 1000;
-// Where a hand-over entry keeps its file's name as the folder holds it.
-constexpr int FileRole = Qt::UserRole;
+// Where a hand-over entry keeps its file's path as bytes.
+constexpr int PathRole = Qt::UserRole;
 
-QByteArray fileOf(const QListWidgetItem* entry)
+QByteArray pathOf(const QListWidgetItem* entry, const QByteArray& folder)
 {
-    const QVariant file = entry->data(FileRole);
-    return file.isValid() ? file.toByteArray() : QFile::encodeName(entry->text());
+    const QVariant path = entry->data(PathRole);
+    return path.isValid() ? path.toByteArray() : folder + QFile::encodeName(entry->text());
 }
 
 // The word bar after k word lines of a file declaring d words: k * 1000 / d,
@@ -89,10 +89,10 @@ QListWidget* frmLoad::listCategory()
     return listCategory_;
 }
 
-void frmLoad::handOver(const QString& name, const QByteArray& file)
+void frmLoad::handOver(const QString& name, const QByteArray& path)
 {
     auto* entry = new QListWidgetItem(name);
-    entry->setData(FileRole, file);
+    entry->setData(PathRole, path);
     listCategory()->addItem(entry);
 }
 
@@ -111,7 +111,7 @@ void frmLoad::LoadCategory()
         labelWord->SetCaption(QStringLiteral("Reading category file ") + name);
         // Exactly 100 during the last file.
         progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
-        readCategory(OpenablePath(folder + fileOf(entry)).path());
+        readCategory(OpenablePath(pathOf(entry, folder)).path());
     }
     animationLoad->Stop();
 }

@@ -18,9 +18,9 @@ public:
     // Using it loads the window.
     QListWidget* listCategory();
     // Adds an entry to the hand-over list: the name shown for a category and
-    // its file's name as the folder holds it. An entry added by its text
-    // alone names the file of that text.
-    void handOver(const QString& name, const QByteArray& file);
+    // its file's path as bytes. An entry added by its text alone names the
+    // file of that text in the program's Categories folder.
+    void handOver(const QString& name, const QByteArray& path);
 
     // Returns when every category of the hand-over list has been read.
     void LoadCategory();

@@ -13,6 +13,7 @@
 #include "ui/twips.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int 
     auto* box = new QLineEdit(frame);
     box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
     box->setReadOnly(true);
+    label->setBuddy(box);  // the box is spoken by its label's name
     setColours(box, QColor(Qt::magenta), QColor(Qt::black));
     return box;
 }
@@ -67,6 +69,7 @@ QWidget* frmNew::build()
     frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
     listCategory = new CheckListBox(frameCategory);
+    listCategory->setAccessibleName(frameCategory->title());
     listCategory->setGeometry(twipsRect(120, 240, 3855, 4560));
     labelStats = new Label(frameCategory);
     labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
@@ -106,15 +109,17 @@ QWidget* frmNew::build()
 void frmNew::Form_Load()
 {
     CategoryPath = app.AppPath + QStringLiteral("/Categories/");
-    fileCategory->SetPath(CategoryPath);
+    OwnCategoryPath = app.DataPath + QStringLiteral("/Categories/");
+    // Made at once, so the player finds where their own files go.
+    QDir().mkpath(OwnCategoryPath);
+    fileCategory->SetPaths({CategoryPath, OwnCategoryPath});
     listCategory->Clear();
     CategoryFiles.clear();
     SelectedCategories = 0;
     SelectedWords = 0;
-    const QByteArray folder = QFile::encodeName(CategoryPath);
     for (int i = 0; i < fileCategory->ListCount(); ++i) {
-        const QByteArray file = fileCategory->NativeName(i);
-        if (IsCategoryFile(OpenablePath(folder + file).path())) {
+        const CategoryFile file{fileCategory->NativeName(i), fileCategory->NativePath(i)};
+        if (IsCategoryFile(OpenablePath(file.path).path())) {
             listCategory->AddItem(fileCategory->List(i));
             CategoryFiles.append(file);
         }
@@ -134,12 +139,7 @@ void frmNew::GetCategoryInfo()
 {
     CategoryTable.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i)
-        CategoryTable.append(ReadCategoryHeader(OpenablePath(nativePath(i)).path()));
-}
-
-QByteArray frmNew::nativePath(int entry) const
-{
-    return QFile::encodeName(CategoryPath) + CategoryFiles[entry];
+        CategoryTable.append(ReadCategoryHeader(OpenablePath(CategoryFiles[i].path).path()));
 }
 
 void frmNew::listCategory_Click()
@@ -192,7 +192,7 @@ void frmNew::cmdStart_Click()
     loading.listCategory()->clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            loading.handOver(listCategory->List(i), CategoryFiles[i]);
+            loading.handOver(listCategory->List(i), CategoryFiles[i].path);
     }
     Unload();
 }
@@ -202,9 +202,16 @@ void frmNew::cmdEdit_Click()
     const int i = listCategory->ListIndex();
     if (i < 0)
         return;
+    // Installed, the shipped files are read-only: the player edits a copy in
+    // their own folder, which takes the shipped file's place from now on. A
+    // copy that cannot be made leaves the shipped file to be read.
+    CategoryFile& file = CategoryFiles[i];
+    const QByteArray copy = QFile::encodeName(OwnCategoryPath) + file.name;
+    if (file.path != copy && CopyToNewFile(file.path, copy))
+        file.path = copy;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(fileUrl(nativePath(i)));
+    QDesktopServices::openUrl(fileUrl(file.path));
 }
 
 void frmNew::cmdCancel_Click()

@@ -30,14 +30,21 @@ public:
     void cmdCancel_Click();
 
     QString CategoryPath;
+    // The player's own category folder: its files are listed beside the
+    // shipped ones, and one of the same name takes the shipped file's place.
+    QString OwnCategoryPath;
     qint32 SelectedCategories = 0;
     // Each declared count may reach the 32-bit limit, so their sum is wider.
     qint64 SelectedWords = 0;
     // Row i describes the file of list entry i; it grows with the folder.
     QList<CategoryInfo> CategoryTable;
-    // Row i is the name of the file of list entry i as the folder holds it;
-    // the entry shows it decoded, which may not spell it.
-    QList<QByteArray> CategoryFiles;
+    // Row i is the file of list entry i: its name as its folder holds it (the
+    // entry shows it decoded, which may not spell it) and its path.
+    struct CategoryFile {
+        QByteArray name;
+        QByteArray path;
+    };
+    QList<CategoryFile> CategoryFiles;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;
@@ -69,7 +76,6 @@ protected:
 
 private:
     void showStats();
-    QByteArray nativePath(int entry) const;
 
     Wordrop& app;
 };

@@ -23,3 +23,25 @@ OpenablePath::~OpenablePath()
     if (handle_ >= 0)
         ::close(handle_);
 }
+
+bool CopyToNewFile(const QByteArray& from, const QByteArray& to)
+{
+    const OpenablePath source(from);
+    QFile in(source.path());
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const int handle = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return false;
+    QFile out;
+    bool whole = out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    while (whole && !in.atEnd()) {
+        const QByteArray block = in.read(1 << 16);
+        whole = !block.isEmpty() && out.write(block) == block.size();
+    }
+    out.close();
+    whole = whole && out.error() == QFileDevice::NoError;
+    if (!whole)
+        ::unlink(to.constData());
+    return whole;
+}

@@ -24,3 +24,9 @@ private:
     int handle_ = -1;
     QString path_;
 };
+
+// Copies the file at one native path to a new file at another, readable and
+// writable by its owner. Nothing is left behind and false is returned when the
+// source cannot be read, the new file exists already, or it cannot be written
+// whole: a file of the same name is never overwritten.
+bool CopyToNewFile(const QByteArray& from, const QByteArray& to);

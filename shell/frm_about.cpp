@@ -5,10 +5,10 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/dialog_window.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QPalette>
-#include <QPixmap>
 #include <optional>
 
 namespace {
@@ -64,7 +64,7 @@ QWidget* frmAbout::build()
 {
     auto* window = new DialogWindow(QStringLiteral("About Wordrop"), 6720, 3495, true);
     // The picture is the window's own background, drawn from its top left corner.
-    setColours(window, std::nullopt, QPixmap(QStringLiteral(":/pictures/about.png")));
+    setColours(window, std::nullopt, loadPicture(QStringLiteral(":/pictures/about.png")));
 
     labelTitle = line(window, QStringLiteral("Wordrop 3.0"), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
     labelBy = line(window, QStringLiteral("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));

@@ -6,6 +6,7 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ QWidget* frmSplash::build()
     window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
     imgSplash = new Label(window);
     imgSplash->setGeometry(window->rect());
-    imgSplash->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.png")));
+    imgSplash->setPixmap(loadPicture(QStringLiteral(":/pictures/splash.png")));
     timerSplash = new Timer(window);
     timerSplash->SetInterval(1000);
     connect(timerSplash, &Timer::Fired, this, &frmSplash::timerSplash_Timer);

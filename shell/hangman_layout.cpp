@@ -3,6 +3,7 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QKeyEvent>
@@ -31,9 +32,10 @@ Label* picture(QWidget* parent, const QString& resource, QRect twips, const QStr
 {
     auto* image = new Label(parent);
     image->setGeometry(twips);
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(loadPicture(resource));
     image->setAlignment(Qt::AlignCenter);
     image->setToolTip(tip);
+    image->setAccessibleName(tip);
     return image;
 }
 
@@ -47,6 +49,28 @@ Label* counter(QWidget* parent, int top, const QString& tip)
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setToolTip(tip);
     return label;
+}
+
+// What a screen reader says for the word display: a hidden letter is a blank.
+QString spokenWord(const QString& shown)
+{
+    if (!shown.contains(u'*'))
+        return QStringLiteral("Word: ") + shown;
+    QStringList spoken;
+    for (const QChar c : shown)
+        spoken << (c == u'*' ? QStringLiteral("blank") : c == u' ' ? QStringLiteral("space") : QString(c));
+    return QStringLiteral("Word: ") + spoken.join(u' ');
+}
+
+// What each gallows picture shows, for a screen reader.
+QString stageName(int stage)
+{
+    switch (stage) {
+    case PictureGallows: return QStringLiteral("Gallows, empty");
+    case PictureLost: return QStringLiteral("Gallows, word lost");
+    case PictureWon: return QStringLiteral("Gallows, word won");
+    default: return QStringLiteral("Gallows after %1 wrong %2").arg(stage).arg(stage == 1 ? "guess" : "guesses");
+    }
 }
 
 QAction* item(QMenu* menu, const QString& caption, QKeySequence shortcut = {})
@@ -143,10 +167,13 @@ QWidget* frmHangman::build()
     textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
     connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
     connect(textDisplay, &TextBox::Change, this, &frmHangman::showLetterMarks);
+    connect(textDisplay, &TextBox::Change, textDisplay,
+            [display = textDisplay] { display->setAccessibleName(spokenWord(display->Text())); });
 
     for (int i = 0; i < 8; ++i) {
         imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));
         thinBorder(imgHang[i]);
+        imgHang[i]->setAccessibleName(stageName(i));
         imgHang[i]->setVisible(i == 0);
     }
 

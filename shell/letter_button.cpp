@@ -9,7 +9,10 @@ const QColor HitColour(0x1e, 0x8c, 0x45);
 const QColor MissColour(0xc0, 0x39, 0x2b);
 }
 
-LetterButton::LetterButton(QChar letter, QWidget* parent) : QPushButton(QString(letter), parent) {}
+LetterButton::LetterButton(QChar letter, QWidget* parent) : QPushButton(QString(letter), parent)
+{
+    setAccessibleName(QStringLiteral("Letter ") + letter);
+}
 
 void LetterButton::setMark(Mark mark)
 {

@@ -14,6 +14,10 @@ int main(int argc, char** argv)
         return CheckCategoryFiles(QCoreApplication::arguments().mid(2));
     }
     Application application(argc, argv);
+    // The player's data folder is named after the program however it was
+    // started, and the desktop matches its windows to the installed entry.
+    Application::setApplicationName(QStringLiteral("wordrop"));
+    Application::setDesktopFileName(QStringLiteral("org.wordrop.wordrop"));
     Wordrop game(Application::applicationDirPath());
     QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -7,8 +7,11 @@
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
+#include <QStandardPaths>
+
 Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
+      DataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
       sound(options, multiplayer, AppPath + QStringLiteral("/Media/")),
       splash_(std::make_unique<frmSplash>(*this)),
       newGame_(std::make_unique<frmNew>(*this)),

@@ -29,6 +29,10 @@ public:
     void Start();
 
     const QString AppPath;
+    // The player's own data folder, named after the application: the
+    // program's folder may be read-only, so their own category files are kept
+    // in its Categories.
+    const QString DataPath;
     FormSet forms;
     Game game;
     Options options;

@@ -41,18 +41,18 @@ void speaker(QPainter& p, bool waves)
 
 }  // namespace
 
-QImage soundOnPicture()
+QImage soundOnPicture(int scale)
 {
-    QImage image = kit::canvas(W, H);
+    QImage image = kit::canvas(W, H, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     speaker(p, true);
     return image;
 }
 
-QImage soundOffPicture()
+QImage soundOffPicture(int scale)
 {
-    QImage image = kit::canvas(W, H);
+    QImage image = kit::canvas(W, H, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     speaker(p, true);
@@ -64,9 +64,9 @@ QImage soundOffPicture()
     return image;
 }
 
-QImage timerPicture()
+QImage timerPicture(int scale)
 {
-    QImage image = kit::canvas(W, H);
+    QImage image = kit::canvas(W, H, Qt::transparent, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(12, 11);

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Screenshots of the dialogs for the README, taken from the real program under
 # a private X server with a window manager, so each dialog shows with
-# the frame and title bar the window manager gives it: docs/new_game.png,
-# docs/options.png, docs/about.png, docs/loading.png. The dialogs are left
-# with Escape and Enter, as a player would.
-#   tools/dialog_screenshots.sh [build folder, default build]
+# the frame and title bar the window manager gives it: new_game.png,
+# options.png, about.png and loading.png in docs/. The dialogs are left
+# with Escape and Enter, as a player would. To see them as on a screen of
+# twice the density, set QT_SCALE_FACTOR=2 (a whole number) and give another
+# output folder.
+#   tools/dialog_screenshots.sh [build folder, default build] [output folder, default docs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+out=${2:-docs}
+mkdir -p "$out"
+scale=${QT_SCALE_FACTOR:-1}
+screen=2048x1536  # room for the windows at twice the size
 . tools/x_session.sh
 
 # A program folder of its own: the game, its Media and the sample categories.
@@ -36,7 +42,7 @@ gone() {
 click() {
   local id
   id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
-  xdotool mousemove --window "$id" $(($2 / 15)) $(($3 / 15)) click 1
+  xdotool mousemove --window "$id" $(($2 * scale / 15)) $(($3 * scale / 15)) click 1
 }
 
 # New Game: two categories checked, the second one described.
@@ -46,7 +52,7 @@ xdotool search --sync --onlyvisible --name '^New Game$' >/dev/null
 sleep 0.3
 xdotool key space Down Down Down space
 sleep 0.3
-shot "New Game" docs/new_game.png
+shot "New Game" "$out/new_game.png"
 xdotool key Escape
 gone "New Game"
 
@@ -57,7 +63,7 @@ click "Game Options" 1000 1207  # the "On" button of the first page
 click "Game Options" 3005 3315  # the slider's handle, at 60
 xdotool key Right Right Right Right Right Right
 sleep 0.3
-shot "Game Options" docs/options.png
+shot "Game Options" "$out/options.png"
 xdotool key Escape
 gone "Game Options"
 
@@ -65,7 +71,7 @@ gone "Game Options"
 xdotool key alt+h a
 xdotool search --sync --onlyvisible --name '^About Wordrop$' >/dev/null
 sleep 3.5
-shot "About Wordrop" docs/about.png
+shot "About Wordrop" "$out/about.png"
 click "About Wordrop" 1500 1500  # a click anywhere closes it
 gone "About Wordrop"
 
@@ -83,4 +89,4 @@ sleep 0.3
 xdotool key space Down space Return
 xdotool search --sync --onlyvisible --name '^Loading Categories$' >/dev/null
 sleep 0.6
-shot "Loading Categories" docs/loading.png
+shot "Loading Categories" "$out/loading.png"

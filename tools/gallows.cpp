@@ -439,9 +439,9 @@ void drawDancer(QPainter& p)
     }
 }
 
-QImage scene(int stage)
+QImage scene(int stage, int scale)
 {
-    QImage image = kit::canvas(W, H, Qt::black);
+    QImage image = kit::canvas(W, H, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawSky(p);
@@ -477,7 +477,7 @@ QImage spotlit(const QImage& day)
         return c;
     };
 
-    QImage mask = kit::canvas(W, H);
+    QImage mask = kit::canvas(W, H, Qt::transparent, day.devicePixelRatio());
     {
         QPainter m(&mask);
         m.setRenderHint(QPainter::Antialiasing);
@@ -548,8 +548,8 @@ QImage spotlit(const QImage& day)
 
 }  // namespace
 
-QImage gallowsStage(int stage)
+QImage gallowsStage(int stage, int scale)
 {
-    const QImage day = scene(stage);
+    const QImage day = scene(stage, scale);
     return stage == 6 ? spotlit(day) : day;
 }

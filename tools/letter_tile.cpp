@@ -29,7 +29,7 @@ void drawTileShadow(QPainter& p, const Tile& t)
     const int radius = std::max(1, int(std::lround(s * 0.05 + t.lift * 0.12)));
     const qreal reach = s * 0.07 + t.lift * 0.3;
     const int side = int(std::ceil(s * 1.5)) + 6 * radius;
-    QImage shadow = kit::canvas(side, side);
+    QImage shadow = kit::canvas(side, side, Qt::transparent, p.device()->devicePixelRatio());
     {
         QPainter sp(&shadow);
         sp.setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
 
 int main(int argc, char** argv)
 {
@@ -27,30 +28,36 @@ int main(int argc, char** argv)
         root.mkpath(QString::fromLatin1(sub));
     kit::loadFonts();
     auto picture = [&](const QString& name) { return root.filePath(QStringLiteral("assets/") + name); };
+    // Each picture also as name@2x.png, the name Qt looks for on screens of
+    // twice the density. Returns the picture at its own size.
+    auto savePicture = [&](const QString& name, const std::function<QImage(int scale)>& draw) {
+        const QImage image = draw(1);
+        kit::save(image, picture(name + QStringLiteral(".png")));
+        kit::save(draw(2), picture(name + QStringLiteral("@2x.png")));
+        return image;
+    };
 
     QList<SheetEntry> stagesTop, stagesBottom;
     for (int stage = 0; stage < 8; ++stage) {
-        const QImage image = gallowsStage(stage);
-        kit::save(image, picture(QStringLiteral("hang%1.png").arg(stage)));
-        (stage < 4 ? stagesTop : stagesBottom).append({QStringLiteral("hang%1").arg(stage), image});
+        const QString name = QStringLiteral("hang%1").arg(stage);
+        const QImage image = savePicture(name, [stage](int scale) { return gallowsStage(stage, scale); });
+        (stage < 4 ? stagesTop : stagesBottom).append({name, image});
     }
 
-    const QImage splash = splashPicture();
-    const QImage about = aboutPicture();
-    kit::save(splash, picture(QStringLiteral("splash.png")));
-    kit::save(about, picture(QStringLiteral("about.png")));
+    const QImage splash = savePicture(QStringLiteral("splash"), splashPicture);
+    const QImage about = savePicture(QStringLiteral("about"), aboutPicture);
 
-    QList<SheetEntry> buttons;
     const struct {
         const char* name;
-        QImage image;
-    } smalls[] = {{"sound_on", soundOnPicture()}, {"sound_off", soundOffPicture()}, {"timer", timerPicture()}};
+        QImage (*draw)(int scale);
+    } smalls[] = {{"sound_on", soundOnPicture}, {"sound_off", soundOffPicture}, {"timer", timerPicture}};
+    QList<SheetEntry> buttons, buttonsZoomed;
     for (const auto& s : smalls) {
-        kit::save(s.image, picture(QString::fromLatin1(s.name) + QStringLiteral(".png")));
-        buttons.append({QString::fromLatin1(s.name), s.image, 1});
+        const QString name = QString::fromLatin1(s.name);
+        buttons.append({name, savePicture(name, s.draw), 1});
+        buttonsZoomed.append({name + QStringLiteral(" x4"), s.draw(1), 4});
+        buttonsZoomed.append({name + QStringLiteral("@2x x2"), s.draw(2), 2});
     }
-    for (const auto& s : smalls)
-        buttons.append({QString::fromLatin1(s.name) + QStringLiteral(" x4"), s.image, 4});
 
     QList<SheetEntry> icons;
     for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -70,7 +77,7 @@ int main(int argc, char** argv)
 
     const QImage sheet = contactSheet({stagesTop, stagesBottom,
                                        {{QStringLiteral("splash"), splash}, {QStringLiteral("about"), about}},
-                                       icons, buttons, clipRowA, clipRowB});
+                                       icons, buttons + buttonsZoomed, clipRowA, clipRowB});
     kit::save(sheet, root.filePath(QStringLiteral("docs/contact_sheet.png")));
     return 0;
 }

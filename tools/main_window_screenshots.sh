@@ -2,17 +2,21 @@
 # Screenshots of the main window for the README, under a private X server with
 # a window manager: docs/main_idle.png (after startup), docs/main_playing.png
 # (mid-word) and the same word in the compact and minimal views
-# (docs/main_compact.png, docs/main_minimal.png).
+# (docs/main_compact.png, docs/main_minimal.png); the word once more with Qt
+# scaling everything twice as large, as on a screen of twice the density
+# (docs/main_scaled.png).
 #   tools/main_window_screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 show=${1:-build}/tests/main_window_show
+screen=2048x1536  # room for the window at twice the size
 . tools/x_session.sh
 
-# name | mode of main_window_show | view key
-for row in "idle|idle|" "playing|playing|" "compact|playing|ctrl+F2" "minimal|playing|ctrl+F3"; do
-  IFS='|' read -r name mode view <<<"$row"
-  "$show" "$mode" 2>/dev/null &
+# name | mode of main_window_show | view key | scale
+for row in "idle|idle||1" "playing|playing||1" "compact|playing|ctrl+F2|1" "minimal|playing|ctrl+F3|1" \
+           "scaled|playing||2"; do
+  IFS='|' read -r name mode view scale <<<"$row"
+  QT_SCALE_FACTOR=$scale "$show" "$mode" 2>/dev/null &
   app=$!
   window=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0' | head -n1)
   xdotool windowfocus --sync "$window"

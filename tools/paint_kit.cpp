@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,17 +56,27 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
     return path.translated(centre - box.center());
 }
 
-QImage canvas(int width, int height, QColor fill)
+QImage canvas(int width, int height, QColor fill, qreal scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(width * scale), qRound(height * scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+QImage layer(const QPainter& p)
+{
+    // A picture's device size is in pixels, not in the units it is drawn in.
+    const QPaintDevice* device = p.device();
+    const qreal scale = device->devicePixelRatio();
+    return canvas(qRound(device->width() / scale), qRound(device->height() / scale), Qt::transparent, scale);
 }
 
 // Three box passes per direction approximate a Gaussian; works on
 // premultiplied pixels so colour and coverage blur together.
 void blur(QImage& image, int radius)
 {
+    radius = qRound(radius * image.devicePixelRatio());
     if (radius < 1)
         return;
     const int w = image.width();

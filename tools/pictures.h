@@ -1,13 +1,14 @@
 #pragma once
 // Every picture the game shows, drawn from code. Sizes are those of the
-// places the game puts them in.
+// places the game puts them in; `scale` 2 draws the same picture with twice
+// the pixels across, for screens of twice the density.
 
 #include <QImage>
 
-QImage gallowsStage(int stage);     // 250 x 300, stages 0 to 7
-QImage splashPicture();             // 400 x 300
-QImage aboutPicture();              // 450 x 237, text column from x = 232
-QImage iconPicture(int size);       // square
-QImage soundOnPicture();            // 24 x 22
-QImage soundOffPicture();           // 24 x 22
-QImage timerPicture();              // 24 x 22
+QImage gallowsStage(int stage, int scale);  // 250 x 300, stages 0 to 7
+QImage splashPicture(int scale);            // 400 x 300
+QImage aboutPicture(int scale);             // 450 x 237, text column from x = 232
+QImage iconPicture(int size);               // square
+QImage soundOnPicture(int scale);           // 24 x 22
+QImage soundOffPicture(int scale);          // 24 x 22
+QImage timerPicture(int scale);             // 24 x 22

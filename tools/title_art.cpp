@@ -34,7 +34,7 @@ void starfield(QPainter& p, const QRectF& area, int count, quint64 seed)
 void version(QPainter& p, QPointF centre, qreal size)
 {
     const QPainterPath text = kit::textPath(QStringLiteral("3.0"), kit::serifBoldItalic(size), centre);
-    QImage glow = kit::canvas(p.device()->width(), p.device()->height());
+    QImage glow = kit::layer(p);
     {
         QPainter g(&glow);
         g.setRenderHint(QPainter::Antialiasing);
@@ -95,9 +95,9 @@ void shelf(QPainter& p, const QRectF& r)
 
 }  // namespace
 
-QImage splashPicture()
+QImage splashPicture(int scale)
 {
-    QImage image = kit::canvas(400, 300, Qt::black);
+    QImage image = kit::canvas(400, 300, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -149,9 +149,9 @@ QImage splashPicture()
     return image;
 }
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
-    QImage image = kit::canvas(450, 237, Qt::black);
+    QImage image = kit::canvas(450, 237, Qt::black, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -2,13 +2,15 @@
 # and a way to photograph a window with the frame the window manager gave it.
 # metacity draws only the title buttons a window allows, as desktop window
 # managers do (and, in its default layout, no minimise button at all).
+# The screen is 1024 x 768 unless the sourcing script sets screen=WIDTHxHEIGHT.
 command -v metacity >/dev/null || { echo "metacity is not installed (apt-get install metacity)" >&2; exit 1; }
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids=($!)
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+  XDG_DATA_HOME="$work/data"
 metacity >/dev/null 2>&1 &
 pids+=($!)
 # Windows mapped before the window manager runs would get no frame.

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "common/failure.h"
 #include "form.h"
 #include "services.h"
@@ -15,6 +16,7 @@
 Application::Application(int& argc, char** argv) : QApplication((holdStartupMessages(argv[0]), argc), argv)
 {
     releaseStartupMessages();
+    exposeShownControlsOnly();
     // Hidden forms may still be loaded when the last window closes.
     setQuitOnLastWindowClosed(false);
     // The layouts ask for their dialog font by name. Left to the font

@@ -1,15 +1,20 @@
 #include "file_list_box.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
+constexpr int NameRole = Qt::UserRole;
+constexpr int PathRole = Qt::UserRole + 1;
+
 struct Entry {
     QString shown;
     QByteArray native;
+    QByteArray path;
 };
 
 // Read with the system's own calls: Qt's listing drops names that are not
@@ -17,16 +22,19 @@ struct Entry {
 std::vector<Entry> ordinaryFiles(const QString& folder)
 {
     std::vector<Entry> files;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    QByteArray prefix = QFile::encodeName(folder);
+    DIR* dir = ::opendir(prefix.constData());
     if (!dir)
         return files;
+    if (!prefix.endsWith('/'))
+        prefix += '/';
     while (const dirent* entry = ::readdir(dir)) {
         struct stat info;
         if (entry->d_name[0] == '.' || ::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0
             || !S_ISREG(info.st_mode))
             continue;
         const QByteArray native(entry->d_name);
-        files.push_back({QFile::decodeName(native), native});
+        files.push_back({QFile::decodeName(native), native, prefix + native});
     }
     ::closedir(dir);
     return files;
@@ -35,11 +43,25 @@ std::vector<Entry> ordinaryFiles(const QString& folder)
 
 FileListBox::FileListBox(QWidget* parent) : ListBox(parent) {}
 
-void FileListBox::SetPath(const QString& folder)
+void FileListBox::SetPaths(const QStringList& folders)
 {
-    path_ = folder;
-    // An empty path would mean the working folder; it names nothing here.
-    std::vector<Entry> files = folder.isEmpty() ? std::vector<Entry>() : ordinaryFiles(folder);
+    path_ = folders.value(0);
+    std::vector<Entry> files;
+    QHash<QByteArray, size_t> listedAt;
+    for (const QString& folder : folders) {
+        // An empty path would mean the working folder; it names nothing here.
+        if (folder.isEmpty())
+            continue;
+        for (Entry& file : ordinaryFiles(folder)) {
+            const auto listed = listedAt.constFind(file.native);
+            if (listed != listedAt.cend()) {
+                files[*listed] = std::move(file);
+            } else {
+                listedAt.insert(file.native, files.size());
+                files.push_back(std::move(file));
+            }
+        }
+    }
     // Names that differ only in case, or only in bytes shown alike, keep one
     // fixed order between them.
     std::sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) {
@@ -51,7 +73,8 @@ void FileListBox::SetPath(const QString& folder)
     clear();
     for (const Entry& file : files) {
         auto* item = new QListWidgetItem(file.shown);
-        item->setData(Qt::UserRole, file.native);
+        item->setData(NameRole, file.native);
+        item->setData(PathRole, file.path);
         addItem(item);
     }
 }
@@ -59,5 +82,11 @@ void FileListBox::SetPath(const QString& folder)
 QByteArray FileListBox::NativeName(int index) const
 {
     const QListWidgetItem* entry = item(index);
-    return entry ? entry->data(Qt::UserRole).toByteArray() : QByteArray();
+    return entry ? entry->data(NameRole).toByteArray() : QByteArray();
+}
+
+QByteArray FileListBox::NativePath(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(PathRole).toByteArray() : QByteArray();
 }

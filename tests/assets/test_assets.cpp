@@ -92,14 +92,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
+        // Each scene also twice as large, for screens of twice the density.
+        QList<std::pair<QString, QSize>> scenes;
         for (int stage = 0; stage < 8; ++stage)
-            QTest::newRow(qPrintable(QStringLiteral("hang%1").arg(stage)))
-                << QStringLiteral("hang%1.png").arg(stage) << QSize(250, 300);
-        QTest::newRow("splash") << "splash.png" << QSize(400, 300);
-        QTest::newRow("about") << "about.png" << QSize(450, 237);
-        QTest::newRow("sound on") << "sound_on.png" << QSize(24, 22);
-        QTest::newRow("sound off") << "sound_off.png" << QSize(24, 22);
-        QTest::newRow("timer") << "timer.png" << QSize(24, 22);
+            scenes.append({QStringLiteral("hang%1").arg(stage), QSize(250, 300)});
+        scenes.append({{QStringLiteral("splash"), QSize(400, 300)},
+                       {QStringLiteral("about"), QSize(450, 237)},
+                       {QStringLiteral("sound_on"), QSize(24, 22)},
+                       {QStringLiteral("sound_off"), QSize(24, 22)},
+                       {QStringLiteral("timer"), QSize(24, 22)}});
+        for (const auto& [base, size] : scenes) {
+            QTest::newRow(qPrintable(base)) << base + QStringLiteral(".png") << size;
+            QTest::newRow(qPrintable(base + QStringLiteral("@2x"))) << base + QStringLiteral("@2x.png") << size * 2;
+        }
         QTest::newRow("icon") << "icon.png" << QSize(256, 256);
         for (int side : {16, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(side)))

@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -107,6 +108,63 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
         }
+    }
+
+    // A copy is made only as a new file, whole, and one the owner may edit
+    // even when the original is read-only; a file already at the target is
+    // never overwritten, and a copy that cannot be made leaves nothing.
+    void aCopyIsOnlyEverANewWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("a small file") << QByteArray("a.txt") << QByteArray("copy/a.txt") << 30 << true;
+        QTest::newRow("larger than one read") << QByteArray("a") << QByteArray("copy/a") << 200000 << true;
+        QTest::newRow("an empty file") << QByteArray("a") << QByteArray("copy/a") << 0 << true;
+        QTest::newRow("names that are not text") << QByteArray("caf\xE9") << QByteArray("copy/caf\xE9") << 30 << true;
+        QTest::newRow("the target exists") << QByteArray("a") << QByteArray("copy/taken") << 30 << false;
+        QTest::newRow("no source") << QByteArray("gone") << QByteArray("copy/gone") << 30 << false;
+        QTest::newRow("no target folder") << QByteArray("a") << QByteArray("none/a") << 30 << false;
+    }
+    void aCopyIsOnlyEverANewWholeFile()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, size);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path()) + '/';
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("copy")));
+        const auto write = [](const QByteArray& path, const QByteArray& content, mode_t mode) {
+            const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+            return file >= 0 && ::write(file, content.constData(), content.size()) == content.size()
+                && ::close(file) == 0;
+        };
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 7 % 251);
+        if (from != "gone")
+            QVERIFY(write(root + from, content, 0444));
+        QVERIFY(write(root + "copy/taken", "mine", 0644));
+
+        QCOMPARE(CopyToNewFile(root + from, root + to), copied);
+        const OpenablePath targetPath(root + to);
+        QFile target(targetPath.path());
+        if (to == "copy/taken") {
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), QByteArray("mine"));
+        } else if (copied) {
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), content);
+            struct stat info;
+            QCOMPARE(::stat((root + to).constData(), &info), 0);
+            QVERIFY(info.st_mode & S_IWUSR);
+        } else {
+            QVERIFY(!target.exists());
+        }
+        // Qt's own removal cannot see names that are not text.
+        ::unlink((root + to).constData());
     }
 };
 

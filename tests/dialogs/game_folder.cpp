@@ -1,11 +1,28 @@
 #include "game_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+// Qt's removal does not see names that are not valid text, so the files of
+// a category folder are removed by their bytes.
+void removeFiles(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir))
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::closedir(dir);
+}
+}
 
 GameFolder::GameFolder()
 {
@@ -15,13 +32,42 @@ GameFolder::GameFolder()
     for (const QString& name : media.entryList(QDir::Files))
         QFile::copy(media.filePath(name), root_.filePath(QStringLiteral("Media/") + name));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    dataHomeBefore_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
+}
+
+GameFolder::~GameFolder()
+{
+    removeFiles(categories());
+    removeFiles(ownCategories());
+    // A game made after this fixture has gone must not make its data folder anew.
+    if (dataHomeBefore_.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHomeBefore_);
+}
+
+QString GameFolder::ownCategories() const
+{
+    return data_.filePath(QCoreApplication::applicationName() + QStringLiteral("/Categories"));
 }
 
 void GameFolder::addFile(const QString& name, const QByteArray& content)
 {
-    QFile file(categories() + u'/' + name);
+    write(categories() + u'/' + name, content);
+}
+
+void GameFolder::addOwnFile(const QString& name, const QByteArray& content)
+{
+    QDir().mkpath(ownCategories());
+    write(ownCategories() + u'/' + name, content);
+}
+
+void GameFolder::write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write fixture %s", qPrintable(name));
+        qFatal("cannot write fixture %s", qPrintable(path));
 }
 
 void GameFolder::addNativeFile(const QByteArray& name, const QByteArray& content)

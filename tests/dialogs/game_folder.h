@@ -5,18 +5,27 @@
 #include <QTemporaryDir>
 
 // A program folder of its own for one test: Categories/ holding the files the
-// test writes, a copy of the game's Media/, and a settings store in a
-// temporary folder that nothing else uses.
+// test writes, a copy of the game's Media/, and a settings store and a data
+// folder (for the player's own categories) in temporary folders that nothing
+// else uses.
 class GameFolder {
 public:
     GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
 
     QString path() const { return root_.path(); }
     QString categories() const { return root_.filePath(QStringLiteral("Categories")); }
     // The settings store's folder; it holds no file until settings are written.
     QString settings() const { return settings_.path(); }
+    // The player's own category folder, where the data folder of this
+    // program (named after it) keeps them; the game makes it.
+    QString ownCategories() const;
 
     void addFile(const QString& name, const QByteArray& content);
+    // A file in the player's own category folder, made for it if need be.
+    void addOwnFile(const QString& name, const QByteArray& content);
     // A file whose name is given as bytes, which need not be valid UTF-8.
     void addNativeFile(const QByteArray& name, const QByteArray& content);
     void removeCategories();
@@ -25,6 +34,10 @@ public:
     static QByteArray category(const QString& title, const QString& declared, const QStringList& words);
 
 private:
+    static void write(const QString& path, const QByteArray& content);
+
     QTemporaryDir root_;
     QTemporaryDir settings_;
+    QTemporaryDir data_;
+    QByteArray dataHomeBefore_;
 };

@@ -68,6 +68,21 @@ Look lookAt(Wordrop& app, const QString& dialog)
     (dialog == QLatin1String("New Game") ? main.mnuGameNew : main.mnuViewOptions)->trigger();
     return seen;
 }
+
+// The controls Tab visits in a window, in order, each by the name a screen
+// reader gives it.
+QStringList tabStops(QWidget* window)
+{
+    QStringList stops;
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w != first && w != window; w = w->nextInFocusChain()) {
+        if (!first)
+            first = w;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+            stops << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+    return stops;
+}
 }
 
 class TestDialogWindows : public QObject {
@@ -106,6 +121,36 @@ private slots:
         QCOMPARE(seen.modal, modal);
         QVERIFY(seen.ownedByMain);
         QVERIFY(seen.centredOverMain);
+    }
+
+    // Tab walks each dialog in the order of its layout (in New Game down the
+    // left column, down the right one, then the buttons left to right), and
+    // each stop has a name a screen reader can speak.
+    void tabFollowsTheLayout_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("New Game") << "New Game"
+                                  << QStringList{"Select Categories", "Title", "Author", "Version number",
+                                                 "Date of creation", "Sample word", "Comment",
+                                                 "Number of Words in Category", "Start", "Edit", "Cancel"};
+        QTest::newRow("Game Options") << "Game Options" << QStringList{"Time Check", "On", "Off", "Ok", "Cancel"};
+    }
+    void tabFollowsTheLayout()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, stops);
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "2", {"one", "two"}));
+        Wordrop app(folder.path());
+        app.hangman().Show();
+        QStringList seen;
+        answerNextModal(nullptr, [&](QWidget* modal) {
+            seen = tabStops(modal);
+            pressButton(modal, QStringLiteral("Cancel"));
+        });
+        (dialog == QLatin1String("New Game") ? app.hangman().mnuGameNew : app.hangman().mnuViewOptions)->trigger();
+        QCOMPARE(seen, stops);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,24 @@ QList<QUrl> editEntry(frmNew& dialog, int index)
     dialog.cmdEdit->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     return catcher.opened;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Checks every entry, starts, and returns the play list loaded from them.
+QString playAll(Wordrop& app)
+{
+    frmNew& dialog = app.newGame();
+    for (int i = 0; i < dialog.listCategory->ListCount(); ++i)
+        dialog.listCategory->SetSelected(i, true);
+    dialog.cmdStart->click();
+    app.loading().Show();
+    app.loading().LoadCategory();
+    return app.game.PlayList();
 }
 }
 
@@ -245,8 +264,9 @@ private slots:
         QCOMPARE(entries(app.loading().listCategory()), handedOver);
     }
 
-    // Edit asks the desktop to open exactly the current file, whatever its
-    // name holds, and returns at once with the dialog still usable.
+    // Edit asks the desktop to open exactly the current file (a shipped one
+    // as the player's copy), whatever its name holds, and returns at once with
+    // the dialog still usable.
     void editOpensExactlyTheCurrentFile()
     {
         GameFolder folder;
@@ -260,7 +280,8 @@ private slots:
         QCOMPARE(opened.size(), 1);
         const QUrl url = opened.first();
         QVERIFY(url.isLocalFile());
-        QCOMPARE(url.toLocalFile(), QDir(folder.categories()).filePath(odd));
+        QCOMPARE(url.toLocalFile(), QDir(folder.ownCategories()).filePath(odd));
+        QCOMPARE(contentOf(url.toLocalFile()), contentOf(QDir(folder.categories()).filePath(odd)));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.textTitle->text(), QStringLiteral("Odd"));
     }
@@ -290,7 +311,7 @@ private slots:
         const QList<QUrl> opened = editEntry(dialog, 1);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QByteArray::fromPercentEncoding(opened.first().toEncoded()),
-                 "file://" + QFile::encodeName(folder.categories()) + "/caf\xE9");
+                 "file://" + QFile::encodeName(folder.ownCategories()) + "/caf\xE9");
 
         dialog.listCategory->SetSelected(1, true);
         dialog.listCategory->SetSelected(2, true);
@@ -302,6 +323,123 @@ private slots:
         loading.LoadCategory();
         QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
         QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
+    }
+
+    // The player's own category files are listed with the shipped ones, in one
+    // sorted list, and each plays its own words. A file of the player's takes
+    // the place of the shipped file of the same name, even one that is no
+    // category file, which leaves that name out.
+    void ownCategoriesAreListedWithTheShippedOnes_data()
+    {
+        QTest::addColumn<QStringList>("shipped");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("both folders") << QStringList{"a", "c"} << QStringList{"b"} << QStringList{"a", "b", "c"}
+                                      << QStringList{"shipped a", "own b", "shipped c"};
+        QTest::newRow("the player's file of a name wins")
+            << QStringList{"a", "b"} << QStringList{"b"} << QStringList{"a", "b"}
+            << QStringList{"shipped a", "own b"};
+        QTest::newRow("a name in other capitals is another file")
+            << QStringList{"a"} << QStringList{"A"} << QStringList{"A", "a"}
+            << QStringList{"own A", "shipped a"};
+        QTest::newRow("only the player's files") << QStringList{} << QStringList{"x"} << QStringList{"x"}
+                                                 << QStringList{"own x"};
+        QTest::newRow("the player's broken file hides the shipped one")
+            << QStringList{"a", "b"} << QStringList{"b broken"} << QStringList{"a"} << QStringList{"shipped a"};
+    }
+    void ownCategoriesAreListedWithTheShippedOnes()
+    {
+        QFETCH(QStringList, shipped);
+        QFETCH(QStringList, own);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, titles);
+        GameFolder folder;
+        for (const QString& name : shipped)
+            folder.addFile(name, GameFolder::category("shipped " + name, "1", {"shipped " + name}));
+        for (const QString& name : own) {
+            if (name.endsWith(QLatin1String(" broken")))
+                folder.addOwnFile(name.section(u' ', 0, 0), "WORDROP\r\nno header\r\n");
+            else
+                folder.addOwnFile(name, GameFolder::category("own " + name, "1", {"own " + name}));
+        }
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+
+        QCOMPARE(entries(dialog.listCategory), listed);
+        QStringList shown;
+        for (int i = 0; i < dialog.listCategory->ListCount(); ++i) {
+            dialog.listCategory->SetListIndex(i);
+            shown << dialog.textTitle->text();
+        }
+        QCOMPARE(shown, titles);
+        QCOMPARE(playAll(app), titles.join(u'\r').toUpper() + u'\r');
+    }
+
+    // The player's own category folder is made when the categories are
+    // listed, so there is a place for their files from the first start.
+    void theOwnFolderIsMadeWhenTheCategoriesAreListed()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
+        QVERIFY(!QFileInfo::exists(folder.ownCategories()));
+        Wordrop app(folder.path());
+        app.newGame().Load();
+        QVERIFY(QFileInfo(folder.ownCategories()).isDir());
+        QCOMPARE(app.newGame().listCategory->ListCount(), 1);
+    }
+
+    // Edit on a shipped category first copies it into the player's own folder
+    // and opens the copy, which stands for the entry from then on: a second
+    // Edit opens it again and Start plays its words. The player's own file is
+    // opened as it is. With no own folder to copy into, the shipped file opens.
+    void editWorksOnThePlayersOwnCopy_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("a shipped file") << "shipped" << "own";
+        QTest::newRow("the player's own file") << "own" << "own";
+        QTest::newRow("no own folder can be made") << "shipped, own folder blocked" << "shipped";
+    }
+    void editWorksOnThePlayersOwnCopy()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, opened);
+        GameFolder folder;
+        const QByteArray original = GameFolder::category("Birds", "1", {"owl"});
+        const QString name = QStringLiteral("Birds.txt");
+        if (where == QLatin1String("own"))
+            folder.addOwnFile(name, original);
+        else
+            folder.addFile(name, original);
+        if (where.endsWith(QLatin1String("blocked"))) {
+            // A plain file where the data folder would be.
+            QFile blocker(QFileInfo(folder.ownCategories()).path());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+
+        const QString expected = QDir(opened == QLatin1String("own") ? folder.ownCategories() : folder.categories())
+                                     .filePath(name);
+        for (int edit = 0; edit < 2; ++edit) {
+            const QList<QUrl> urls = editEntry(dialog, 0);
+            QCOMPARE(urls.size(), 1);
+            QCOMPARE(urls.first().toLocalFile(), expected);
+            QCOMPARE(contentOf(expected), original);
+            QCOMPARE(contentOf(QDir(folder.categories()).filePath(name)),
+                     where == QLatin1String("own") ? QByteArray() : original);
+        }
+        // The player saves the file in the editor.
+        QFile edited(expected);
+        if (opened == QLatin1String("own")) {
+            QVERIFY(edited.open(QIODevice::WriteOnly));
+            edited.write(GameFolder::category("Birds", "1", {"wren"}));
+            edited.close();
+        }
+        QCOMPARE(playAll(app), opened == QLatin1String("own") ? QStringLiteral("WREN\r") : QStringLiteral("OWL\r"));
     }
 
     // More files than the old fixed table of 256 rows: every one is listed

@@ -13,7 +13,7 @@ command -v openbox >/dev/null || { echo "openbox is not installed: skipped"; exi
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done
@@ -23,7 +23,8 @@ cp "$wordrop" "$work/game/"
 cp -r "$source/Categories" "$source/Media" "$work/game/"
 "$work/game/wordrop" 2>/dev/null &
 pids+=($!)
-main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -n1)
+. "$(dirname "$0")/../support/waitfor.sh"
+main=$(waitfor '^Wordrop 3.0$')
 
 status=0
 check() {  # description, then the command that must succeed

@@ -66,14 +66,15 @@ private slots:
 
     // The pictures are compiled in: eight gallows stages of 250 by 300
     // pixels, the two sound buttons and the clock of 24 by 22, and the icon.
+    // On a screen of higher density a picture has more pixels, not more room.
     void thePicturesAreInPlace()
     {
         MainWindowFixture f;
         frmHangman& m = f.main();
         for (Label* stage : m.imgHang)
-            QCOMPARE(stage->pixmap().size(), QSize(250, 300));
+            QCOMPARE(stage->pixmap().deviceIndependentSize(), QSizeF(250, 300));
         for (Label* button : {m.imgSoundOff, m.imgSoundOn, m.imgTimer})
-            QCOMPARE(button->pixmap().size(), QSize(24, 22));
+            QCOMPARE(button->pixmap().deviceIndependentSize(), QSizeF(24, 22));
         QVERIFY(m.imgSoundOff->pixmap().toImage() != m.imgSoundOn->pixmap().toImage());
         QVERIFY(m.imgHang[0]->pixmap().toImage() != m.imgHang[7]->pixmap().toImage());
         QVERIFY(m.Window()->windowIcon().availableSizes().contains(QSize(32, 32)));

@@ -243,6 +243,32 @@ private slots:
         QCOMPARE(files.NativeName(3), QByteArray());
     }
 
+    // Several folders list as one, in one sorted order; a file of a later
+    // folder takes the place of the earlier folder's file of the same name
+    // (same bytes: a name differing in case is another file), and each entry
+    // keeps the path of its own file.
+    void aFileListOfSeveralFoldersKeepsTheLaterFileOfAName()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        for (const char* name : {"b", "C", "d"})
+            touch(first.filePath(QString::fromLatin1(name)));
+        for (const char* name : {"a", "c", "d"})
+            touch(second.filePath(QString::fromLatin1(name)));
+
+        FileListBox files;
+        files.SetPaths({first.path(), QStringLiteral("/nonexistent"), second.path() + u'/'});
+        QCOMPARE(files.Path(), first.path());
+        QCOMPARE(entries(files), QStringList({"a", "b", "C", "c", "d"}));
+        QStringList paths;
+        for (int i = 0; i < files.ListCount(); ++i)
+            paths << QFile::decodeName(files.NativePath(i));
+        QCOMPARE(paths, QStringList({second.filePath("a"), first.filePath("b"), first.filePath("C"),
+                                     second.filePath("c"), second.filePath("d")}));
+        QCOMPARE(files.NativeName(4), QByteArray("d"));
+        QCOMPARE(files.NativePath(5), QByteArray());
+    }
+
     // A folder that is not there, or no folder at all, lists nothing.
     void aFileListOfAMissingFolderIsEmpty_data()
     {

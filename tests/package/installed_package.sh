@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The game as a player installs it: the Debian package is made from the
+# build, unpacked into a root of its own, its desktop entry and software
+# centre file are validated, and the installed command is started until its
+# main window shows, then left through Game > Exit. Runs on the private X
+# server of with_xvfb.sh:
+#   with_xvfb.sh bash installed_package.sh BUILD_FOLDER VERSION
+# Exits 77 (skipped) when a tool it needs is missing.
+set -u
+build=$1
+version=$2
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli identify; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+
+status=0
+check() {  # description, then the command that must succeed
+  local what=$1
+  shift
+  if "$@"; then echo "PASS $what"; else echo "FAIL $what"; status=1; fi
+}
+fail() { echo "FAIL $*"; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack"; }
+deb="$work/out/wordrop_${version}_amd64.deb"
+[ -f "$deb" ] || { ls "$work/out"; fail "the package is named wordrop_${version}_amd64.deb"; }
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+check "the libraries the program links are found for its dependencies" \
+  grep -q 'libqt6widgets6 (>= [0-9.]*).*libstdc++6' <<<"$depends"
+
+root="$work/root"
+dpkg -x "$deb" "$root" || fail "dpkg -x"
+id=org.wordrop.wordrop
+lib="$root/usr/lib/wordrop"
+check "the program is installed with its data beside it" \
+  test -x "$lib/wordrop" -a -d "$lib/Categories" -a -f "$lib/Media/load.avi" -a -f "$lib/Help/index.html"
+check "the command on the PATH leads to the program" \
+  test "$(readlink -f "$root/usr/bin/wordrop")" = "$(readlink -f "$lib/wordrop")"
+for size in 16 32 48 64 128 256; do
+  check "the ${size} px icon" \
+    test "$(identify -format '%m %wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "PNG ${size}x${size}"
+done
+desktop="$root/usr/share/applications/$id.desktop"
+check "the desktop entry is valid" desktop-file-validate "$desktop"
+check "the desktop entry starts the command on the PATH" grep -qx "Exec=wordrop" "$desktop"
+check "the desktop entry shows the installed icon" grep -qx "Icon=$id" "$desktop"
+check "the desktop entry is a logic game" grep -qx "Categories=Game;LogicGame;" "$desktop"
+# Validating the installed tree also finds the desktop entry it launches.
+check "the software centre file is valid" appstreamcli validate-tree --no-net "$root"
+
+# A player of their own: nothing is read from or written to this machine's
+# home folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$HOME"
+"$root/usr/bin/wordrop" 2>"$work/stderr" &
+game=$!
+. "$(dirname "$0")/../support/waitfor.sh"
+main=$(waitfor '^Wordrop 3.0$') || true
+[ -n "$main" ] || { cat "$work/stderr"; fail "the installed program shows its main window"; }
+echo "PASS the installed program shows its main window"
+check "the player's own category folder is made in their data folder" test -d "$work/data/wordrop/Categories"
+
+# Game > Exit from the keyboard; the menu may take a moment to open, so the
+# keys are sent again until the program has ended.
+for _ in $(seq 20); do
+  xdotool windowfocus "$main" key alt+g 2>/dev/null
+  sleep 0.3
+  xdotool key x 2>/dev/null
+  for _ in $(seq 10); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
+done
+if kill -0 "$game" 2>/dev/null; then
+  fail "Game > Exit ends the program"
+fi
+wait "$game"
+check "Game > Exit ends the program normally" test $? -eq 0
+game=
+check "the settings are saved in the player's own folder" test -f "$work/config/Wordrop 3.0.conf"
+exit $status

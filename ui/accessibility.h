@@ -1,0 +1,8 @@
+#pragma once
+
+// Assistive technology meets only what a player can see: the children of a
+// dialog or of a plain container widget that are hidden (the gallows stages
+// not on show, the never-visible lists that dialogs keep for their own use)
+// are left out of the accessibility tree, instead of being listed as
+// invisible objects that a screen reader may still read out.
+void exposeShownControlsOnly();
