@@ -19,8 +19,8 @@ bare='Bare window'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The settings the game writes stay in here.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+# The settings and the player's folder the game makes stay in here.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 
 timer=build/bench/map_timer
