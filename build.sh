@@ -11,7 +11,7 @@ packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
           dpkg-dev appstream desktop-file-utils
-          clang libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

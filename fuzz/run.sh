@@ -1,53 +1,64 @@
 #!/usr/bin/env bash
-# Builds fuzz targets with clang and libFuzzer and runs each for a bounded
-# time, then prints its executions, seconds and crashes.
-#   fuzz/run.sh [SECONDS [TARGET...]]   (default 60 seconds, every target)
-# Exits 77 (skipped) when clang or libFuzzer is missing, 1 on a crash.
-set -uo pipefail
-cd "$(dirname "$0")/.."
-seconds=${1:-60}
-shift || true
-out=${WORDROP_FUZZ_DIR:-build-fuzz}
+# Builds the fuzz targets with clang and runs each for a bounded time, one
+# after another.
+#   fuzz/run.sh TARGET|all SECONDS [RUNS]
+# A target stops after SECONDS, after RUNS executions, or at its first crash.
+# Prints, per target, executions, seconds and crashes; exits 1 when a target
+# crashed (the input is kept in the build's crashes/ folder). Every folder in
+# fuzz/corpus/ is a target. FUZZ_BUILD_DIR: where to build (build-fuzz/).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${FUZZ_BUILD_DIR:-$(dirname "$here")/build-fuzz}
+if [ $# -lt 2 ]; then
+  echo "usage: $0 TARGET|all SECONDS [RUNS]" >&2
+  exit 2
+fi
+seconds=$2
+runs=${3:--1}
+if [ "$1" = all ]; then
+  targets=()
+  for folder in "$here"/corpus/*/; do targets+=("$(basename "$folder")"); done
+else
+  targets=("$1")
+fi
 
-command -v clang++ >/dev/null || { echo "clang++ is not installed: skipped"; exit 77; }
-echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
-  | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null \
-  || { echo "libFuzzer is not installed (libclang-rt-dev): skipped"; exit 77; }
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
 
-flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I.
-       $(pkg-config --cflags Qt6Core))
-libs=($(pkg-config --libs Qt6Core))
+# The settings store is saved through fsync: in memory it is saved 30 times
+# faster.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
 
-# Each target and the sources it needs.
-declare -A sources=(
-  [wire_fuzz]="multiplayer/line_framing.cpp multiplayer/wire_message.cpp common/ansi_text.cpp common/leading_number.cpp"
-)
-
-mkdir -p "$out"
-status=0
-targets=("$@")
-((${#targets[@]})) || targets=("${!sources[@]}")
+crashed=0
+printf '%-10s %12s %8s %8s\n' target executions seconds crashes
 for target in "${targets[@]}"; do
-  [ -n "${sources[$target]:-}" ] || { echo "no fuzz target $target"; exit 1; }
-  files=(fuzz/$target.cpp ${sources[$target]})
-  binary="$out/$target"
-  # Built again only when a source or header is newer than the binary.
-  if [ ! -x "$binary" ] || [ -n "$(find fuzz multiplayer common -newer "$binary" -name '*.[ch]*' | head -n 1)" ]; then
-    clang++ "${flags[@]}" "${files[@]}" "${libs[@]}" -o "$binary" || { echo "$target: build failed"; exit 1; }
+  work=$build/corpus/$target
+  found=$build/crashes/$target
+  log=$build/$target.log
+  mkdir -p "$work" "$found"
+  dict=()
+  [ -f "$here/$target.dict" ] && dict=(-dict="$here/$target.dict")
+  started=$build/$target.started
+  touch "$started"
+  start=$(date +%s%N)
+  # New inputs go to the first folder, so the seeds in the repository stay as they are.
+  status=0
+  "$build/fuzz_$target" "$work" "$here/corpus/$target" "${dict[@]}" \
+    -max_total_time="$seconds" -runs="$runs" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$found/" >"$log" 2>&1 || status=$?
+  tenths=$((($(date +%s%N) - start) / 100000000))
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  crashes=$(find "$found" -type f -newer "$started" | wc -l)
+  if [ "$status" -ne 0 ] && [ "$crashes" -eq 0 ]; then
+    crashes=1  # stopped without leaving an input: see the log
   fi
-  mkdir -p "$out/$target-corpus" "$out/$target-crashes"
-  log="$out/$target.log"
-  "$binary" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=1024 \
-    -artifact_prefix="$out/$target-crashes/" "$out/$target-corpus" >"$log" 2>&1
-  code=$?
-  done_line=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -n 1)
-  runs=$(echo "$done_line" | awk '{print $2}')
-  took=$(echo "$done_line" | awk '{print $5}')
-  crashes=$(find "$out/$target-crashes" -type f | wc -l)
-  echo "$target: executions ${runs:-?}, seconds ${took:-?}, crashes $crashes"
-  if [ "$code" -ne 0 ] || [ "$crashes" -ne 0 ]; then
-    tail -n 30 "$log"
-    status=1
+  printf '%-10s %12s %6d.%d %8s\n' "$target" "${executions:-?}" $((tenths / 10)) $((tenths % 10)) "$crashes"
+  if [ "$crashes" -ne 0 ]; then
+    crashed=1
+    echo "  log: $log" >&2
+    find "$found" -type f -newer "$started" -printf '  input: %p\n' >&2
   fi
 done
-exit $status
+exit $crashed

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Start-up time on a private X server (Xvfb, no window manager): from process
+# start to the splash mapped and to the main window mapped, the median of RUNS
+# runs (11 unless given), beside a bare Qt window built in the same build.
+#   bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11}
+if [ "${2:-}" != --on-display ]; then
+  cmake --preset release -DWORDROP_BENCHMARKS=ON >/dev/null
+  cmake --build --preset release -j"$(nproc)" --target wordrop map_timer bare_window >/dev/null
+  exec tests/support/with_xvfb.sh "$0" "$runs" --on-display
+fi
+
+# The windows' titles: the splash sets none, so it bears the program's name.
+splash=wordrop
+main='Wordrop 3.0'
+bare='Bare window'
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The settings and the player's folder the game makes stay in here.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$work/runtime"
+
+timer=build/bench/map_timer
+game() { "$timer" "$splash" "$main" -- build/wordrop; }
+reference() { "$timer" "$bare" -- build/bench/bare_window; }
+# Not counted: the first start writes the settings and fills the file cache.
+game >/dev/null
+reference >/dev/null
+# Taken in turns, so that other work on the machine weighs on both alike.
+for _ in $(seq "$runs"); do
+  game >>"$work/times"
+  reference >>"$work/times"
+done
+
+median() {
+  awk -v title="$1" '{ t = $0; sub(/^[^ ]* /, "", t) } t == title { print $1 }' "$work/times" | sort -n |
+    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+splash_ms=$(median "$splash")
+main_ms=$(median "$main")
+bare_ms=$(median "$bare")
+printf 'median of %d runs, milliseconds from process start\n' "$runs"
+printf '  splash mapped        %8.1f\n' "$splash_ms"
+printf '  main window mapped   %8.1f\n' "$main_ms"
+printf '  bare window mapped   %8.1f\n' "$bare_ms"
+awk -v s="$splash_ms" -v b="$bare_ms" 'BEGIN { r = s / b; printf "  splash / bare window %8.2f (target at most 2: %s)\n", r, r <= 2 ? "met" : "missed" }'
