@@ -9,6 +9,8 @@ void frmHangman::mnuGameNew_Click()
 {
     SwitchState(StatePaused);
     app.newGame().ShowModal(this);
+    if (!IsLoaded())
+        return;  // the other player left meanwhile, and this window closed under the dialog
     SwitchState(StateResume);
 
     frmLoad& loading = app.loading();

@@ -160,9 +160,10 @@ void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 // fails at once, as it should.
 void frmMulti::send(WireKey key, QStringView payload)
 {
-    // Once the main window has closed the game is over: a sender still
-    // running on the way out has no one to talk to.
-    if (!app.hangman().IsLoaded())
+    // Once the main window is closing the game is over: a sender still
+    // running on the way out (the About box stopping its music) has no one
+    // to talk to.
+    if (!app.hangman().IsLoaded() || app.hangman().IsUnloading())
         return;
     tcpConnect.SendData(encodeLine(key, payload));
 }

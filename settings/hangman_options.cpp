@@ -11,6 +11,8 @@ void frmHangman::mnuViewOptions_Click()
     if (dialog.IsLoaded())
         dialog.ShowOptions();
     dialog.ShowModal(this);
+    if (!IsLoaded())
+        return;  // the other player left meanwhile, and this window closed under the dialog
     SwitchState(StateResume);
     showSoundPicture();
 }

@@ -6,5 +6,7 @@ void frmHangman::mnuHelpAbout_Click()
 {
     SwitchState(StatePaused);
     app.about().ShowModal(this);
+    if (!IsLoaded())
+        return;  // the other player left meanwhile, and this window closed under the dialog
     SwitchState(StateResume);
 }

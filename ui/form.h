@@ -40,6 +40,8 @@ public:
     ~Form() override;
 
     bool IsLoaded() const { return window_ != nullptr; }
+    // True while Form_Unload runs: the form is on its way out.
+    bool IsUnloading() const { return unloading_; }
     void Load();
     void Unload();  // runs Form_Unload and destroys the widgets; nothing if not loaded
 

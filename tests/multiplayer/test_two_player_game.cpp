@@ -321,6 +321,34 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Settings/Minimum Word Length")).toString(), QStringLiteral("7"));
     }
 
+    // The other player leaves while a dialog is open: the window closes under
+    // the dialog (the About box stops its music on the way out without a word
+    // to the departed peer), the command that opened it does not go on into
+    // a closed window, and the program ends with only the closed-connection box.
+    void whenThePeerLeavesDuringADialogTheProgramEndsQuietly_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("About") << "About";
+        QTest::newRow("Options") << "Options";
+    }
+    void whenThePeerLeavesDuringADialogTheProgramEndsQuietly()
+    {
+        QFETCH(QString, dialog);
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        host.mnuGameAbort_Click();  // Options opens between words
+        QTimer::singleShot(100, [&game] { game.guest.main().mnuGameExit_Click(); });
+        if (dialog == u"About")
+            host.mnuHelpAbout_Click();
+        else
+            host.mnuViewOptions_Click();
+        QTRY_COMPARE(game.host.app->forms.loadedCount(), 0);
+        QVERIFY(!host.IsLoaded());
+        QCOMPARE(game.watch.boxes.size(), 1);
+        QCOMPARE(game.watch.boxes.at(0).title, QStringLiteral("Connection Closed"));
+    }
+
     // An error after connecting closes the hidden dialog and its socket. The
     // game stays in two-player mode, so its next message fails: one "Error"
     // box, and the program ends. The other side sees its connection closed.
