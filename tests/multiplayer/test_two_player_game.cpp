@@ -330,6 +330,7 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::newRow("About") << "About";
         QTest::newRow("Options") << "Options";
+        QTest::newRow("New Game") << "New Game";
     }
     void whenThePeerLeavesDuringADialogTheProgramEndsQuietly()
     {
@@ -337,12 +338,15 @@ private slots:
         Game2 game;
         QVERIFY(game.start({u"CAT"}));
         frmHangman& host = game.hostMain();
-        host.mnuGameAbort_Click();  // Options opens between words
+        host.mnuGameAbort_Click();  // Options and New Game open between words
+        game.folder.addFile(QStringLiteral("a"), GameFolder::category("A", "2", {"one", "two"}));
         QTimer::singleShot(100, [&game] { game.guest.main().mnuGameExit_Click(); });
         if (dialog == u"About")
             host.mnuHelpAbout_Click();
-        else
+        else if (dialog == u"Options")
             host.mnuViewOptions_Click();
+        else
+            host.mnuGameNew_Click();
         QTRY_COMPARE(game.host.app->forms.loadedCount(), 0);
         QVERIFY(!host.IsLoaded());
         QCOMPARE(game.watch.boxes.size(), 1);
