@@ -4,6 +4,7 @@
 #include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "tests/multiplayer/free_port.h"
 #include "ui/controls.h"
 
 #include <QElapsedTimer>
@@ -58,10 +59,7 @@ struct TwoGames {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         host = std::make_unique<Wordrop>(folder.path());
         guest = std::make_unique<Wordrop>(folder.path());
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = freePort();
         for (Wordrop* game : {host.get(), guest.get()}) {
             game->multi().port = port;
             game->hangman().Show();
