@@ -152,7 +152,7 @@ void TwoPlayers_GuessToDisplay(benchmark::State& state)
             const auto enabled = std::find_if(host.cmdLetter.begin(), host.cmdLetter.end(),
                                               [](const LetterButton* b) { return b->isEnabled(); });
             const qint16 letter = qint16(enabled - host.cmdLetter.begin());
-            if (games.host->multiplayer.Player1Turn) {
+            if (games.host->multiplayer.turns.turn() == Player::One) {
                 host.cmdLetter_Click(letter);  // the host plays its turns at once
                 continue;
             }
@@ -185,7 +185,7 @@ void TwoPlayers_HostBytesPerWord(benchmark::State& state)
     games.settle();
     qint64 bytes = 0;
     qint64 lines = 0;
-    TcpConnect& wire = games.guest->multi().tcpConnect;
+    TcpConnect& wire = games.guest->multiplayer.link->tcpConnect;
     QObject::connect(&wire, &TcpConnect::DataArrival, &wire, [&bytes](qint64 total) { bytes += total; });
     QObject::connect(guest.textDisplay, &TextBox::Change, guest.textDisplay, [&lines] { ++lines; });
     for (auto _ : state) {
@@ -194,7 +194,7 @@ void TwoPlayers_HostBytesPerWord(benchmark::State& state)
             if (host.GameState != StatePlaying)
                 break;
             const qint16 letter = qint16(c.unicode() - u'A');
-            if (games.host->multiplayer.Player1Turn) {
+            if (games.host->multiplayer.turns.turn() == Player::One) {
                 host.cmdLetter_Click(letter);
             } else {
                 games.settle();

@@ -7,11 +7,8 @@
 
 void frmHangman::mnuGameNew_Click()
 {
-    SwitchState(StatePaused);
-    app.newGame().ShowModal(this);
-    if (!IsLoaded())
-        return;  // the other player left meanwhile, and this window closed under the dialog
-    SwitchState(StateResume);
+    if (!showPaused(app.newGame()))
+        return;
 
     frmLoad& loading = app.loading();
     if (loading.listCategory()->count() == 0)

@@ -1,6 +1,5 @@
 #include "common/ansi_text.h"
 #include "common/checked.h"
-#include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -11,9 +10,6 @@
 #include <QPushButton>
 
 namespace {
-const QString Next = QStringLiteral("&Next");
-const QString Player1 = QStringLiteral("Player 1");
-const QString Player2 = QStringLiteral("Player 2");
 
 // Font size of the word display for a word of `length` characters; 0 keeps the size.
 qreal wordFontSize(qsizetype length)
@@ -44,9 +40,9 @@ int letterIndex(QChar letter)
 }
 }
 
-bool frmHangman::statusNamesPlayer1() const
+QString frmHangman::playerName(Player player)
 {
-    return StatusText() == Player1;
+    return player == Player::One ? QStringLiteral("Player 1") : QStringLiteral("Player 2");
 }
 
 void frmHangman::showWordCounters()
@@ -59,18 +55,20 @@ void frmHangman::showStatistics()
 {
     const qint32 drawn = app.game.GetWordsDrawn();
     labelAttemptCount->SetCaption(QString::number(drawn) + QStringLiteral(" words attempted"));
+    const Turns& turns = app.multiplayer.turns;
     if (app.multiplayer.MultiplayerOn) {
-        labelCorrect->SetCaption(Player1 + QStringLiteral(" : ") + QString::number(WordsCorrect));
-        labelPercent->SetCaption(Player2 + QStringLiteral(" : ") + QString::number(WordsCorrect2));
+        for (const auto& [label, player] : {std::pair{labelCorrect, Player::One}, std::pair{labelPercent, Player::Two}})
+            label->SetCaption(playerName(player) + QStringLiteral(" : ") + QString::number(turns.score(player)));
     } else {
-        labelCorrect->SetCaption(QString::number(WordsCorrect) + QStringLiteral(" correct"));
-        labelPercent->SetCaption(percentText(WordsCorrect, drawn) + QStringLiteral("% correct"));
+        const qint32 correct = turns.score(Player::One);
+        labelCorrect->SetCaption(QString::number(correct) + QStringLiteral(" correct"));
+        labelPercent->SetCaption(percentText(correct, drawn) + QStringLiteral("% correct"));
     }
 }
 
 void frmHangman::StartWord()
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         Game& game = app.game;
         if (!game.NextWord(app.options.MinWordLength)) {
             MsgBox(QStringLiteral("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
@@ -87,7 +85,7 @@ void frmHangman::StartWord()
         Multiplayer& mp = app.multiplayer;
         if (mp.IsServer) {
             const qreal points = textDisplay->FontSize();
-            app.multi().send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
+            mp.send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
         }
         textDisplay->SetText(game.GetMaskedWord());
         showWordCounters();
@@ -95,10 +93,9 @@ void frmHangman::StartWord()
         if (mp.IsServer)
             SendLetterState();
 
-        mp.Player1First = !mp.Player1First;
-        mp.Player1Turn = mp.Player1First;
+        mp.turns.startWord();
         if (mp.MultiplayerOn) {
-            SetStatusText(mp.Player1First ? Player1 : Player2);
+            SetStatusText(playerName(mp.turns.turn()));
             SendStatus();
         }
     });
@@ -108,16 +105,15 @@ void frmHangman::EndWord()
 {
     Game& game = app.game;
     const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    qint32& score = !twoPlayer || statusNamesPlayer1() ? WordsCorrect : WordsCorrect2;
+    Turns& turns = app.multiplayer.turns;
+    const bool solved = game.GetCharsLeft() == 0;
+    turns.credit(twoPlayer ? turns.turn() : Player::One, solved, twoPlayer);
     QString message;
-    if (game.GetCharsLeft() != 0) {
-        if (twoPlayer)
-            score = checkedSub(score, 1);
+    if (!solved) {
         ShowPic(PictureLost);
         app.sound.PlaySoundEffect(SoundEffect::WordLost);
         message = QStringLiteral("Sorry, you lost this one. Click Next or press Enter to continue");
     } else {
-        score = checkedAdd(score, 1);
         ShowPic(PictureWon);
         app.sound.PlaySoundEffect(SoundEffect::WordWon);
         message = QStringLiteral(
@@ -133,14 +129,21 @@ void frmHangman::EndWord()
 
 void frmHangman::cmdLetter_Click(qint16 Index)
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    guessLetter(Index, Player::One);
+}
+
+// A letter chosen here, or by the guest at the host. A player's letter
+// counts only on that player's turn.
+void frmHangman::guessLetter(qint16 Index, Player player)
+{
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
-            app.multi().send(WireKey::Guess, QString::number(Index));
+            mp.send(WireKey::Guess, QString::number(Index));
             return;
         }
-        if (mp.MultiplayerOn && !mp.Player1Turn)
+        if (mp.MultiplayerOn && mp.turns.turn() != player)
             return;
         cmdLetter[Index]->setEnabled(false);
         Game& game = app.game;
@@ -157,8 +160,8 @@ void frmHangman::cmdLetter_Click(qint16 Index)
                 return;
             }
             if (mp.IsServer) {
-                mp.Player1Turn = !mp.Player1Turn;
-                SetStatusText(statusNamesPlayer1() ? Player2 : Player1);
+                mp.turns.switchTurn();
+                SetStatusText(playerName(mp.turns.turn()));
                 SendStatus();
             }
             ShowPic(game.GetWrongGuesses());
@@ -175,27 +178,34 @@ void frmHangman::cmdLetter_Click(qint16 Index)
     });
 }
 
-// Letters work whatever control has the focus; the control still gets the key.
-void frmHangman::Form_KeyPress(int charCode)
+std::optional<qint16> frmHangman::enabledLetter(int charCode) const
 {
     const QChar letter = ansiUpper(QChar(char16_t(charCode)));
     if (letter >= u'A' && letter <= u'Z' && cmdLetter[letterIndex(letter)]->isEnabled())
-        cmdLetter_Click(qint16(letterIndex(letter)));
+        return qint16(letterIndex(letter));
+    return std::nullopt;
 }
 
+// Letters work whatever control has the focus; the control still gets the key.
+void frmHangman::Form_KeyPress(int charCode)
+{
+    if (const std::optional<qint16> letter = enabledLetter(charCode))
+        cmdLetter_Click(*letter);
+}
+
+// The one button is Resume while paused and Next otherwise.
 void frmHangman::cmdGame_Click()
 {
-    const QString caption = cmdGame->text();
-    if (caption == QStringLiteral("Resume"))
+    if (GameState == StatePaused)
         mnuGameResume_Click();
-    else if (caption == Next)
+    else
         StartWord();
 }
 
 // Next starts a word only once the word before has ended.
 void frmHangman::mnuNext_Click()
 {
-    if (cmdGame->text() == Next && cmdGame->isEnabled())
+    if (GameState == StateWordOver && cmdGame->isEnabled())
         cmdGame_Click();
 }
 

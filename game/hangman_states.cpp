@@ -1,4 +1,3 @@
-#include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -239,9 +238,9 @@ void frmHangman::EnableLetters()
 
 void frmHangman::ShowPic(qint16 stage)
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         if (app.multiplayer.IsServer)
-            app.multi().send(WireKey::Picture, numberPayload(stage));
+            app.multiplayer.send(WireKey::Picture, numberPayload(stage));
         for (int i = 0; i < 8; ++i)
             imgHang[i]->setVisible(i == stage);
     });
@@ -260,6 +259,19 @@ void frmHangman::mnuGame_Click()
     }
 }
 
+// Every command that opens a dialog: nothing changes the game behind it, and
+// if this window closed meanwhile (the other player left), nothing goes on
+// into it.
+bool frmHangman::showPaused(Form& dialog)
+{
+    SwitchState(StatePaused);
+    dialog.ShowModal(this);
+    if (!IsLoaded())
+        return false;
+    SwitchState(StateResume);
+    return true;
+}
+
 void frmHangman::mnuGamePause_Click()
 {
     if (app.multiplayer.MultiplayerOn)
@@ -274,8 +286,7 @@ void frmHangman::mnuGameResume_Click()
 
 void frmHangman::mnuGameReset_Click()
 {
-    WordsCorrect = 0;
-    WordsCorrect2 = 0;
+    app.multiplayer.turns.resetScores();
     app.game.ResetWordsDrawn();
     labelAttemptCount->SetCaption(QString());
     labelCorrect->SetCaption(QString());

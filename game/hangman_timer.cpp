@@ -44,7 +44,7 @@ void frmHangman::countDown()
 {
     const qint16 limit = app.options.TimeCheck;
     const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    if (!twoPlayer || statusNamesPlayer1())
+    if (!twoPlayer || app.multiplayer.turns.turn() == Player::One)
         TickCount = checkedAdd<qint16>(TickCount, 1);
     else
         TickCount2 = checkedAdd<qint16>(TickCount2, 1);

@@ -19,14 +19,7 @@ namespace {
 const QString ConnectionError = QStringLiteral("Connection Error");
 }
 
-frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app)
-{
-    connect(&tcpConnect, &TcpConnect::ConnectionRequest, this, &frmMulti::tcpConnect_ConnectionRequest);
-    connect(&tcpConnect, &TcpConnect::Connected, this, &frmMulti::tcpConnect_Connect);
-    connect(&tcpConnect, &TcpConnect::DataArrival, this, &frmMulti::tcpConnect_DataArrival);
-    connect(&tcpConnect, &TcpConnect::Closed, this, &frmMulti::tcpConnect_Close);
-    connect(&tcpConnect, &TcpConnect::Error, this, &frmMulti::tcpConnect_Error);
-}
+frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmMulti::build()
 {
@@ -70,12 +63,19 @@ QWidget* frmMulti::build()
     return window;
 }
 
-// The connection goes with the dialog; what it had brought goes with it.
+void frmMulti::Form_Load()
+{
+    link_ = std::make_unique<PeerLink>();
+    TcpConnect& tcpConnect = link_->tcpConnect;
+    connect(&tcpConnect, &TcpConnect::ConnectionRequest, this, &frmMulti::tcpConnect_ConnectionRequest);
+    connect(&tcpConnect, &TcpConnect::Connected, this, &frmMulti::tcpConnect_Connect);
+    connect(&tcpConnect, &TcpConnect::Error, this, &frmMulti::tcpConnect_Error);
+}
+
+// A link not handed over goes with the dialog, and closes as it goes.
 void frmMulti::Form_Unload()
 {
-    tcpConnect.Close();
-    lineRest_.clear();
-    arrivals_.clear();
+    link_.reset();
 }
 
 void frmMulti::optionServer_Click()
@@ -99,11 +99,12 @@ void frmMulti::textHost_KeyPress(int charCode)
 // Only Cancel stays usable: the outcome comes as a socket event.
 void frmMulti::cmdStart_Click()
 {
-    Guard(ConnectionError, this, [&] {
+    runOrReportAndClose(ConnectionError, this, [&] {
         optionServer->setEnabled(false);
         optionClient->setEnabled(false);
         frameClient->setEnabled(false);
         cmdStart->setEnabled(false);
+        TcpConnect& tcpConnect = link_->tcpConnect;
         if (optionServer->isChecked()) {
             SetCaption(QStringLiteral("Waiting for Other Player ..."));
             tcpConnect.localPort = port;
@@ -125,122 +126,24 @@ void frmMulti::cmdCancel_Click()
 // One guest only: listening stops before the request is taken.
 void frmMulti::tcpConnect_ConnectionRequest(qint32 requestID)
 {
+    TcpConnect& tcpConnect = link_->tcpConnect;
     if (tcpConnect.State() != TcpConnect::SocketClosed)
         tcpConnect.Close();
     tcpConnect.Accept(requestID);
     tcpConnect_Connect();
 }
 
+// From here on the connection is the main window's, and the dialog has done its work.
 void frmMulti::tcpConnect_Connect()
 {
-    Multiplayer& mp = app.multiplayer;
-    mp.MultiplayerOn = true;
-    mp.IsClient = optionClient->isChecked();
-    mp.IsServer = optionServer->isChecked();
-    mp.Player1First = false;
-    Hide();
+    link_->tcpConnect.disconnect(this);
+    app.hangman().linkConnected(std::move(link_), optionServer->isChecked());
+    Unload();
 }
 
-void frmMulti::tcpConnect_Close()
-{
-    frmHangman& main = app.hangman();
-    main.timerHang->SetEnabled(false);
-    MsgBox(QStringLiteral("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
-           QStringLiteral("Connection Closed"));
-    main.EndMulti();
-}
-
+// Before the connection is made: after it, the main window reports errors.
 void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
     ReportError(number, description, ConnectionError);
     Unload();
-}
-
-// The socket is closed whenever this dialog is not loaded, so a send then
-// fails at once, as it should.
-void frmMulti::send(WireKey key, QStringView payload)
-{
-    // Once the main window is closing the game is over: a sender still
-    // running on the way out (the About box stopping its music) has no one
-    // to talk to.
-    if (!app.hangman().IsLoaded() || app.hangman().IsUnloading())
-        return;
-    tcpConnect.SendData(encodeLine(key, payload));
-}
-
-// Arrivals are applied whole and in the order they came. One that waits in a
-// message box (a chat line, a failure report) keeps the next ones waiting,
-// so the mirror is never rebuilt out of order. A failure drops the rest of
-// its own arrival only; the connection and this dialog stay.
-void frmMulti::tcpConnect_DataArrival(qint64 /*bytesTotal*/)
-{
-    arrivals_.push_back(takeLines(lineRest_, tcpConnect.GetData()));
-    if (applying_)
-        return;
-    applying_ = true;
-    const auto done = qScopeGuard([this] { applying_ = false; });
-    while (!arrivals_.empty() && IsLoaded()) {
-        const FramedLines arrival = std::move(arrivals_.front());
-        arrivals_.pop_front();
-        Guard(ConnectionError, nullptr, [&] {
-            for (const QByteArray& line : arrival.lines) {
-                if (!IsLoaded())
-                    return;  // the game ended while a message box was open
-                applyLine(parseLine(line));
-            }
-            if (arrival.restDropped) {
-                throw Failure(FailureNumber::InvalidArgument,
-                              QStringLiteral("Message longer than %1 characters").arg(MaxLineRest));
-            }
-        });
-    }
-}
-
-void frmMulti::applyLine(const WireLine& line)
-{
-    const Multiplayer& mp = app.multiplayer;
-    const QString& text = line.payload;
-    if (line.key == WireKey::Guess) {
-        if (mp.IsServer && !mp.Player1Turn)
-            applyGuess(text);
-        return;
-    }
-    if (line.key == WireKey::Chat) {
-        MsgBox(text, MsgBoxStyle::Exclamation, QStringLiteral("Incoming Message"));
-        return;
-    }
-    // The rest mirrors the host's window, which only a guest shows.
-    if (!mp.IsClient)
-        return;
-    frmHangman& main = app.hangman();
-    switch (line.key) {
-    case WireKey::Status: main.showHostStatus(text); break;
-    case WireKey::Display: main.textDisplay->SetText(text); break;
-    case WireKey::FontSize: main.textDisplay->SetFontSize(readFontSize(text)); break;
-    case WireKey::Letters: main.SetLetterState(text); break;
-    case WireKey::CharsLeft: main.labelCharLeft->SetCaption(text); break;
-    case WireKey::TriesLeft: main.labelTryLeft->SetCaption(text); break;
-    case WireKey::Attempts: main.labelAttemptCount->SetCaption(text); break;
-    case WireKey::Correct: main.labelCorrect->SetCaption(text); break;
-    case WireKey::Percent: main.labelPercent->SetCaption(text); break;
-    case WireKey::Picture: main.ShowPic(readShortNumber(text)); break;
-    case WireKey::Sound: app.sound.PlaySoundEffect(SoundEffect(readShortNumber(text))); break;
-    // The guest's clock shows Player 2's time.
-    case WireKey::Time: main.labelTime->SetCaption(text); break;
-    case WireKey::Guess:
-    case WireKey::Chat:
-    case WireKey::Unknown: break;
-    }
-}
-
-// The guest's guess is applied as the host's own key press, with the turn
-// lent to it for the length of the guess. The turn is given back however the
-// guess ends, so a bad index cannot leave Player 1 holding it.
-void frmMulti::applyGuess(QStringView payload)
-{
-    Multiplayer& mp = app.multiplayer;
-    const qint16 index = readShortNumber(payload);
-    mp.Player1Turn = true;
-    const auto giveBack = qScopeGuard([&mp] { mp.Player1Turn = !mp.Player1Turn; });
-    app.hangman().ClientGuess(index);
 }

@@ -1,10 +1,8 @@
 #pragma once
-#include "multiplayer/line_framing.h"
-#include "multiplayer/tcp_connect.h"
-#include "multiplayer/wire_message.h"
+#include "multiplayer/peer_link.h"
 #include "ui/form.h"
 
-#include <deque>
+#include <memory>
 
 class QGroupBox;
 class QLineEdit;
@@ -12,9 +10,9 @@ class QPushButton;
 class QRadioButton;
 class Wordrop;
 
-// The Start Multiplayer Game dialog: host a game or join one. It owns the
-// socket for as long as the two-player game lasts; once connected it is
-// hidden, not closed, and every message goes through it both ways.
+// The Start Multiplayer Game dialog: host a game or join one. It makes the
+// link to the other player and, once connected, hands it to the main window
+// and closes.
 class frmMulti : public Form {
     Q_OBJECT
 public:
@@ -34,12 +32,10 @@ public:
 
     void tcpConnect_ConnectionRequest(qint32 requestID);
     void tcpConnect_Connect();
-    void tcpConnect_DataArrival(qint64 bytesTotal);
-    void tcpConnect_Close();
     void tcpConnect_Error(qint16 number, const QString& description);
 
-    // One message to the other player; fails at once without a connection.
-    void send(WireKey key, QStringView payload);
+    // The link being made; none once handed over, or while not loaded.
+    PeerLink* link() const { return link_.get(); }
 
     // Controls, valid while the form is loaded.
     QRadioButton* optionServer = nullptr;
@@ -48,21 +44,13 @@ public:
     QLineEdit* textHost = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdCancel = nullptr;
-    // Closed whenever the form is not loaded: unloading closes it.
-    TcpConnect tcpConnect;
 
 protected:
     QWidget* build() override;
+    void Form_Load() override;
     void Form_Unload() override;
 
 private:
-    void applyLine(const WireLine& line);
-    void applyGuess(QStringView payload);
-
     Wordrop& app;
-    // What the connection has brought and not yet applied: the unterminated
-    // rest, and the arrivals waiting behind one that waits in a message box.
-    QByteArray lineRest_;
-    std::deque<FramedLines> arrivals_;
-    bool applying_ = false;
+    std::unique_ptr<PeerLink> link_;
 };

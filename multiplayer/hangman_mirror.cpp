@@ -1,4 +1,3 @@
-#include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -20,9 +19,9 @@ void frmHangman::connectMirrors()
 
 void frmHangman::mirror(bool when, WireKey key, const QString& value)
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         if (when)
-            app.multi().send(key, value);
+            app.multiplayer.send(key, value);
     });
 }
 
@@ -63,15 +62,15 @@ void frmHangman::labelMultiTimer_Change()
 
 void frmHangman::SendLetterState()
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         QString states;
         for (const LetterButton* letter : cmdLetter)
             states += letter->isEnabled() ? u'1' : u'0';
-        app.multi().send(WireKey::Letters, states);
+        app.multiplayer.send(WireKey::Letters, states);
     });
 }
 
 void frmHangman::SendStatus()
 {
-    Guard(QStringLiteral("Error"), this, [&] { app.multi().send(WireKey::Status, StatusText()); });
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] { app.multiplayer.send(WireKey::Status, StatusText()); });
 }

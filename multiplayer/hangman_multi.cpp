@@ -12,10 +12,8 @@
 // connection puts it into two-player mode for the rest of the run.
 void frmHangman::mnuGameMulti_Click()
 {
-    frmMulti& dialog = app.multi();
-    SwitchState(StatePaused);
-    dialog.ShowModal(this);
-    SwitchState(StateResume);
+    if (!showPaused(app.multi()))
+        return;
     const Multiplayer& mp = app.multiplayer;
     if (!mp.MultiplayerOn)
         return;
@@ -33,18 +31,42 @@ void frmHangman::mnuGameMulti_Click()
     }
 }
 
+// What the other player sends is applied here from now on, even before the
+// dialog that made the connection has returned.
+void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
+{
+    connect(link.get(), &PeerLink::messagesArrived, this, &frmHangman::tcpConnect_DataArrival);
+    connect(link.get(), &PeerLink::closed, this, &frmHangman::tcpConnect_Close);
+    connect(link.get(), &PeerLink::failed, this, &frmHangman::tcpConnect_Error);
+    app.multiplayer.connected(std::move(link), host);
+}
+
 void frmHangman::mnuGameSend_Click()
 {
-    Guard(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         const Multiplayer& mp = app.multiplayer;
         if (!mp.MultiplayerOn)
             return;
         QString text = InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
-        const QString from = mp.IsServer ? QStringLiteral("Player 1 : ") : QStringLiteral("Player 2 : ");
-        app.multi().send(WireKey::Chat, from + text);
+        app.multiplayer.send(WireKey::Chat, playerName(mp.IsServer ? Player::One : Player::Two) + QStringLiteral(" : ") + text);
     });
+}
+
+void frmHangman::tcpConnect_Close()
+{
+    timerHang->SetEnabled(false);
+    MsgBox(QStringLiteral("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
+           QStringLiteral("Connection Closed"));
+    EndMulti();
+}
+
+// The game goes on until its next message finds the connection gone.
+void frmHangman::tcpConnect_Error(qint16 number, const QString& description)
+{
+    ReportError(number, description, QStringLiteral("Connection Error"));
+    app.multiplayer.link->close();
 }
 
 void frmHangman::EndMulti()
@@ -73,9 +95,11 @@ void frmHangman::showHostStatus(const QString& text)
         SetStatusText(text);
 }
 
-// A guess from the guest is the key press of its letter, so a letter whose
-// button is disabled here (used, or the hint) never reaches the engine.
+// A guess from the guest is taken as the key press of its letter, so a
+// letter whose button is disabled here (used, or the hint) never reaches the
+// engine; it is played as Player 2's.
 void frmHangman::ClientGuess(qint16 index)
 {
-    Form_KeyPress(checkedAdd<qint16>(u'A', index));
+    if (const std::optional<qint16> letter = enabledLetter(checkedAdd<qint16>(u'A', index)))
+        guessLetter(*letter, Player::Two);
 }

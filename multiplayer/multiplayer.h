@@ -1,11 +1,20 @@
 #pragma once
+#include "engine/turns.h"
+#include "multiplayer/peer_link.h"
 
-// The two-player flags. Only the connection dialog sets the first three, once,
-// when a connection is made; the turn logic keeps the last two.
+#include <memory>
+
+// The two-player side of one game. The side flags are set once, when the
+// connection dialog hands over the link it made; they stay set for the run.
 struct Multiplayer {
     bool MultiplayerOn = false;  // a connection was made
     bool IsServer = false;       // this side hosts: Player 1
     bool IsClient = false;       // this side joined: Player 2
-    bool Player1Turn = false;    // host only: Player 1 has the turn
-    bool Player1First = false;   // host only: Player 1 had the first turn of the word
+    // The host's: whose turn it is, who starts the next word, the scores.
+    Turns turns;
+    std::unique_ptr<PeerLink> link;
+
+    void connected(std::unique_ptr<PeerLink> made, bool host);
+    // One message to the other player; fails at once without a connection.
+    void send(WireKey key, QStringView payload);
 };

@@ -7,11 +7,6 @@
 #include <utility>
 
 namespace {
-[[noreturn]] void notConnected()
-{
-    throw Failure(TcpConnect::NotConnectedError, QStringLiteral("Socket is not connected"));
-}
-
 [[noreturn]] void notClosed()
 {
     throw Failure(QAbstractSocket::OperationError, QStringLiteral("Socket is already in use"));
@@ -38,6 +33,11 @@ void release(QTcpSocket* socket, QObject* owner)
 }
 
 TcpConnect::TcpConnect(QObject* parent) : QObject(parent) {}
+
+void TcpConnect::failNotConnected()
+{
+    throw Failure(NotConnectedError, QStringLiteral("Socket is not connected"));
+}
 
 TcpConnect::~TcpConnect() = default;
 
@@ -107,7 +107,6 @@ void TcpConnect::Close()
         release(request, this);
     if (QTcpSocket* socket = std::exchange(socket_, nullptr))
         release(socket, this);
-    inbox_.clear();
 }
 
 // Each waiting connection is offered once, from the event loop; one that is
@@ -155,6 +154,7 @@ void TcpConnect::carry(QTcpSocket* socket)
 {
     socket_ = socket;
     lowDelay(socket);
+    socket->setReadBufferSize(MaxUnread);
     connect(socket, &QIODevice::readyRead, this, &TcpConnect::received);
     connect(socket, &QAbstractSocket::disconnected, this, &TcpConnect::peerClosed);
     connect(socket, &QAbstractSocket::errorOccurred, this, &TcpConnect::failed);
@@ -162,8 +162,7 @@ void TcpConnect::carry(QTcpSocket* socket)
 
 void TcpConnect::received()
 {
-    inbox_ += socket_->readAll();
-    post([this] { emit DataArrival(inbox_.size()); });
+    post([this] { emit DataArrival(BytesUnread()); });
 }
 
 // Our own Close disconnects first, so a disconnection seen here is the
@@ -187,12 +186,17 @@ void TcpConnect::failed()
 void TcpConnect::SendData(QByteArrayView data)
 {
     if (State() != SocketConnected)
-        notConnected();
+        failNotConnected();
     if (socket_->write(data.data(), data.size()) != data.size())
         throw Failure(socket_->error(), socket_->errorString());
 }
 
 QByteArray TcpConnect::GetData()
 {
-    return std::exchange(inbox_, QByteArray());
+    return socket_ ? socket_->readAll() : QByteArray();
+}
+
+qsizetype TcpConnect::BytesUnread() const
+{
+    return socket_ ? socket_->bytesAvailable() : 0;
 }

@@ -19,6 +19,9 @@ public:
     enum SocketState : int { SocketClosed = 0, SocketListening = 1, SocketConnecting = 2, SocketConnected = 3 };
     // The failure of a send with no working connection.
     static constexpr qint16 NotConnectedError = -1;
+    [[noreturn]] static void failNotConnected();
+    // The most the socket reads ahead of GetData; past it, the peer waits.
+    static constexpr qsizetype MaxUnread = 64 * 1024;
 
     explicit TcpConnect(QObject* parent = nullptr);
     ~TcpConnect() override;
@@ -40,8 +43,10 @@ public:
     void Accept(qint32 requestID);
     // In order after earlier sends; fails at once without a working connection.
     void SendData(QByteArrayView data);
-    // Everything received and not yet taken.
+    // What has been received and not yet taken, up to MaxUnread; the rest
+    // comes with a later DataArrival.
     QByteArray GetData();
+    qsizetype BytesUnread() const;
 
     // Connected and Closed are the connect and close events, named apart
     // from the operations.
@@ -70,6 +75,5 @@ private:
     qint32 lastRequest_ = 0;
     qint32 offeredID_ = 0;
     QPointer<QTcpSocket> offered_;
-    QByteArray inbox_;
     quint64 epoch_ = 0;  // raised by Close: events posted before it are void
 };

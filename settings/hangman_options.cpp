@@ -6,13 +6,9 @@
 void frmHangman::mnuViewOptions_Click()
 {
     frmOptions& dialog = app.optionsDialog();
-    SwitchState(StatePaused);
     // Still the dialog loaded earlier: the sound pictures may have changed a setting since.
     if (dialog.IsLoaded())
         dialog.ShowOptions();
-    dialog.ShowModal(this);
-    if (!IsLoaded())
-        return;  // the other player left meanwhile, and this window closed under the dialog
-    SwitchState(StateResume);
-    showSoundPicture();
+    if (showPaused(dialog))
+        showSoundPicture();
 }

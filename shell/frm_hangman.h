@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/turns.h"
 #include "multiplayer/wire_message.h"
 #include "shell/letter_button.h"
 #include "ui/form.h"
@@ -6,8 +7,11 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <memory>
+#include <optional>
 
 class Label;
+class PeerLink;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -59,10 +63,14 @@ public:
     void mnuGamePause_Click();
     void mnuGameResume_Click();
     void mnuGameReset_Click();
+    // Pauses, shows `dialog` modally and resumes; false when this window
+    // closed meanwhile, and nothing may go on into it.
+    bool showPaused(Form& dialog);
 
     void StartWord();
     void EndWord();
     void cmdLetter_Click(qint16 Index);
+    void guessLetter(qint16 Index, Player player);
     void cmdGame_Click();
     void mnuNext_Click();
     void textDisplay_Click();
@@ -75,8 +83,6 @@ public:
     GameStates GameState{};
     qint16 TickCount = 0;
     qint16 TickCount2 = 0;
-    qint32 WordsCorrect = 0;
-    qint32 WordsCorrect2 = 0;
 
     struct PauseSnapshot {
         GameStates PausedState{};
@@ -96,6 +102,11 @@ public:
 
     // --- multiplayer/: the two-player game -------------------------------------
     void mnuGameMulti_Click();
+    // From the connection dialog, once connected: the link is the game's now.
+    void linkConnected(std::unique_ptr<PeerLink> link, bool host);
+    void tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped);
+    void tcpConnect_Close();
+    void tcpConnect_Error(qint16 number, const QString& description);
     void mnuGameSend_Click();
     void textDisplay_Change();
     void labelCharLeft_Change();
@@ -186,9 +197,11 @@ private:
     void enterResume();
     void enterPlaying();
     void enterWordOver();
-    // Whose turn it is in a two-player game, as the status bar names it: that
-    // player's clock runs and the word's outcome goes to them.
-    bool statusNamesPlayer1() const;
+    // The status bar's and the scores' name of a player.
+    static QString playerName(Player player);
+    // The index of the letter a key types, if its button is enabled.
+    std::optional<qint16> enabledLetter(int charCode) const;
+    void applyMessage(const WireLine& message);
     // While a word is in play or just over, a used letter shows whether the
     // word display holds it. Decided from the display alone, so a mirror of
     // the display and the letters shows the same.

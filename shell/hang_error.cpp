@@ -1,5 +1,6 @@
 #include "hang_error.h"
 
+#include "ui/application.h"
 #include "ui/form.h"
 #include "ui/services.h"
 
@@ -10,9 +11,18 @@ void ReportError(qint32 number, const QString& description, const QString& label
            MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
 }
 
-void reportGuardedFailure(const Failure& failure, const QString& label, Form* owner)
+namespace failure_guard {
+Running::Running() : outer_(guardsRunning()++) {}
+
+Running::~Running()
+{
+    --guardsRunning();
+}
+
+void reportAndClose(const Failure& failure, const QString& label, Form* window)
 {
     ReportError(failure.number, failure.description, label);
-    if (owner)
-        owner->Unload();
+    if (window)
+        window->Unload();
+}
 }

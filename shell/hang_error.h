@@ -9,19 +9,43 @@ class Form;
 // "Error Number : " and the number. Numbers beyond 16 bits are shown in full.
 void ReportError(qint32 number, const QString& description, const QString& label);
 
-// Runs a procedure's body under the failure guard: a failure abandons the
-// body, is reported with the label, and then closes `owner` (when given).
+// Runs the body of a procedure that guards itself: a failure abandons the
+// body, is reported with the label, and then closes `window` (when given).
+//
+// Such procedures also call one another. When an inner one has closed its
+// window, the outer ones are abandoned too instead of running on into the
+// closed window; the outermost of the event then ends quietly.
 template <typename Body>
-void Guard(const QString& label, Form* owner, Body&& body);
+void runOrReportAndClose(const QString& label, Form* window, Body&& body);
 
-void reportGuardedFailure(const Failure& failure, const QString& label, Form* owner);
+namespace failure_guard {
+// Thrown on from an inner procedure whose failure closed a window.
+struct WindowClosed {};
+// Counts the guarded procedures running in the event being dispatched.
+class Running {
+public:
+    Running();
+    ~Running();
+    bool nested() const { return outer_ > 0; }
+
+private:
+    int outer_;
+};
+void reportAndClose(const Failure& failure, const QString& label, Form* window);
+}
 
 template <typename Body>
-void Guard(const QString& label, Form* owner, Body&& body)
+void runOrReportAndClose(const QString& label, Form* window, Body&& body)
 {
+    const failure_guard::Running running;
     try {
         body();
     } catch (const Failure& failure) {
-        reportGuardedFailure(failure, label, owner);
+        failure_guard::reportAndClose(failure, label, window);
+        if (window && running.nested())
+            throw failure_guard::WindowClosed{};
+    } catch (const failure_guard::WindowClosed&) {
+        if (running.nested())
+            throw;
     }
 }

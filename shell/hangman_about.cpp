@@ -4,9 +4,5 @@
 
 void frmHangman::mnuHelpAbout_Click()
 {
-    SwitchState(StatePaused);
-    app.about().ShowModal(this);
-    if (!IsLoaded())
-        return;  // the other player left meanwhile, and this window closed under the dialog
-    SwitchState(StateResume);
+    showPaused(app.about());
 }

@@ -23,8 +23,11 @@ void frmHangman::Form_Load()
     SwitchState(StateIdle);
 }
 
+// The other player is told by the connection closing; nothing is sent after.
 void frmHangman::Form_Unload()
 {
+    if (PeerLink* link = app.multiplayer.link.get())
+        link->hangUp();
     app.options.SaveSettings({Left(), Top()});
     app.newGame().Unload();
     app.optionsDialog().Unload();

@@ -14,7 +14,7 @@ Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
       DataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
       sound(options, multiplayer, AppPath + QStringLiteral("/Media/"),
-            [this](WireKey key, QStringView payload) { multi().send(key, payload); }),
+            [this](WireKey key, QStringView payload) { multiplayer.send(key, payload); }),
       splash_(std::make_unique<frmSplash>(*this)),
       newGame_(std::make_unique<frmNew>(*this)),
       hangman_(std::make_unique<frmHangman>(*this)),

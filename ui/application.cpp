@@ -7,9 +7,11 @@
 #include "startup_messages.h"
 
 #include <QFont>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 // The toolkit reports a display it cannot reach while the base is built, so
 // its messages are held from before that.
@@ -24,8 +26,16 @@ Application::Application(int& argc, char** argv) : QApplication((holdStartupMess
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+int& guardsRunning()
+{
+    thread_local int running = 0;
+    return running;
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    const int outer = std::exchange(guardsRunning(), 0);
+    const auto restore = qScopeGuard([outer] { guardsRunning() = outer; });
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -7,6 +7,11 @@
 // exception ever crosses Qt's event loop. A failure that no guard handled is
 // reported and ends the program; End() ends it at once. The program lives
 // while a form is loaded, not while a window is visible.
+// How many guarded procedures are running within the event being
+// dispatched. Each event starts from none: the events a message box's loop
+// delivers are not part of the procedure that opened the box.
+int& guardsRunning();
+
 class Application : public QApplication {
     Q_OBJECT
 public:

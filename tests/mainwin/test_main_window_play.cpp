@@ -547,7 +547,7 @@ private slots:
         m.mnuGameReset->trigger();
         for (Label* label : {m.labelAttemptCount, m.labelCorrect, m.labelPercent})
             QCOMPARE(label->Caption(), QString());
-        QCOMPARE(m.WordsCorrect, 0);
+        QCOMPARE(f.app->multiplayer.turns.WordsCorrect, 0);
         QCOMPARE(f.app->game.GetWordsDrawn(), 0);
         m.StartWord();
         QVERIFY(!m.mnuGameReset->isEnabled());

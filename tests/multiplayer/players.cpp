@@ -72,18 +72,18 @@ void joinGame(Wordrop& game, const QString& address)
     game.hangman().mnuGameMulti_Click();
 }
 
-Player::Player(const GameFolder& folder, quint16 port) : app(std::make_unique<Wordrop>(folder.path()))
+GameCopy::GameCopy(const GameFolder& folder, quint16 port) : app(std::make_unique<Wordrop>(folder.path()))
 {
     app->multi().port = port;
     main().Show();
 }
 
-frmHangman& Player::main()
+frmHangman& GameCopy::main()
 {
     return app->hangman();
 }
 
-void Player::playList(std::initializer_list<QStringView> words)
+void GameCopy::playList(std::initializer_list<QStringView> words)
 {
     app->game.InitPlayList();
     for (QStringView word : words)

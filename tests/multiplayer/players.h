@@ -43,9 +43,9 @@ protected:
 
 // A complete game in one process, its main window shown, its two-player
 // port moved off the game's own.
-struct Player {
+struct GameCopy {
     std::unique_ptr<Wordrop> app;
-    explicit Player(const GameFolder& folder, quint16 port);
+    explicit GameCopy(const GameFolder& folder, quint16 port);
     frmHangman& main();
     // A fresh play list at this game, drawn in a fixed order.
     void playList(std::initializer_list<QStringView> words);
@@ -55,8 +55,8 @@ struct Player {
 struct Players {
     GameFolder folder;
     quint16 port;
-    Player host;
-    Player guest;
+    GameCopy host;
+    GameCopy guest;
 
     Players();
     void connect(const QString& address = QStringLiteral("127.0.0.1"));
@@ -85,7 +85,7 @@ struct GuestUnderTest {
     GameFolder folder;
     quint16 port;
     RawPeer host;
-    Player guest;
+    GameCopy guest;
     BoxWatch watch;
     int markers = 0;
 
@@ -103,7 +103,7 @@ struct HostUnderTest {
     GameFolder folder;
     quint16 port;
     RawPeer guest;
-    Player host;
+    GameCopy host;
     BoxWatch watch;
     int markers = 0;
 

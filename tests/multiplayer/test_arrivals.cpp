@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(stageShown(main), 0);
         QCOMPARE(enabledLetters(main), QStringLiteral("01111111111111111111111111"));
         QVERIFY(side.watch.boxes.isEmpty());
-        QCOMPARE(side.guest.app->multi().IsLoaded(), true);
+        QVERIFY(side.guest.app->multiplayer.link->isOpen());
     }
 
     // The guest sends tries left and Player 2's score straight back when
@@ -168,8 +168,8 @@ private slots:
             QCOMPARE(side.watch.boxes.at(0).title, QStringLiteral("Wordrop Error"));
             QCOMPARE(side.watch.boxes.at(0).text, box);
         }
-        // The connection and the dialog stay, and the next line is applied.
-        QVERIFY(side.guest.app->multi().IsLoaded());
+        // The connection stays, and the next line is applied.
+        QVERIFY(side.guest.app->multiplayer.link->isOpen());
         QVERIFY(side.deliver("D:next\r"));
         QCOMPARE(main.textDisplay->Text(), QStringLiteral("next"));
     }
@@ -198,12 +198,12 @@ private slots:
         QVERIFY(side.deliver(guess(u'Y') + "G:56\r"));  // Y again, and y
         QCOMPARE(game.GetWrongGuesses(), qint16(1));
         QCOMPARE(main.StatusText(), QStringLiteral("Player 2"));
-        QVERIFY(!mp.Player1Turn);
+        QCOMPARE(mp.turns.turn(), Player::Two);
 
         QVERIFY(side.deliver("G:99999\r", true));
         const BoxWatch::Box& report = side.watch.boxes.at(side.watch.boxes.size() - 2);  // before the marker's
         QCOMPARE(report.text, QStringLiteral("Connection Error : Overflow\rError Number : 6"));
-        QVERIFY(!mp.Player1Turn);
+        QCOMPARE(mp.turns.turn(), Player::Two);
 
         QVERIFY(side.deliver(guess(hidden[0])));  // right: Player 2 keeps the turn
         QVERIFY(!main.cmdLetter[hidden[0].unicode() - u'A']->isEnabled());
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(main.cmdLetter[23]->isEnabled());
         QVERIFY(side.deliver(guess(u'X')));  // wrong: the turn passes
         QCOMPARE(main.StatusText(), QStringLiteral("Player 1"));
-        QVERIFY(mp.Player1Turn);
+        QCOMPARE(mp.turns.turn(), Player::One);
         QCOMPARE(game.GetWrongGuesses(), qint16(2));
     }
 
@@ -251,8 +251,7 @@ private slots:
         GuestUnderTest side;
         QVERIFY(side.join());
         frmHangman& main = side.main();
-        frmMulti& dialog = side.guest.app->multi();
-        QSignalSpy arrivals(&dialog.tcpConnect, &TcpConnect::DataArrival);
+        QSignalSpy arrivals(&side.guest.app->multiplayer.link->tcpConnect, &TcpConnect::DataArrival);
         QStringList texts;
         connect(main.textDisplay, &TextBox::Change, this, [&] { texts << main.textDisplay->Text(); });
 

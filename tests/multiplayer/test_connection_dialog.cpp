@@ -15,34 +15,35 @@
 
 namespace {
 struct Flags {
-    bool on, server, client, player1First;
+    bool on, server, client, player1StartsNextWord;
     bool operator==(const Flags&) const = default;
 };
 
 Flags flagsOf(const Wordrop& game)
 {
     const Multiplayer& mp = game.multiplayer;
-    return {mp.MultiplayerOn, mp.IsServer, mp.IsClient, mp.Player1First};
+    Turns next = mp.turns;
+    next.startWord();
+    return {mp.MultiplayerOn, mp.IsServer, mp.IsClient, next.turn() == Player::One};
 }
 
 char* toString(const Flags& f)
 {
-    return qstrdup(QStringLiteral("on %1 server %2 client %3 first %4")
-                       .arg(f.on).arg(f.server).arg(f.client).arg(f.player1First)
+    return qstrdup(QStringLiteral("on %1 server %2 client %3 player 1 starts %4")
+                       .arg(f.on).arg(f.server).arg(f.client).arg(f.player1StartsNextWord)
                        .toLatin1());
 }
 
 // The main window of a game that joined or hosts, as both players see it.
-void checkConnectedWindow(Player& player, const QString& status)
+void checkConnectedWindow(GameCopy& player, const QString& status)
 {
     frmHangman& main = player.main();
     QCOMPARE(main.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
     QCOMPARE(main.StatusText(), status);
     QCOMPARE(main.textDisplay->Text(), QStringLiteral("Waiting for Player 1 to start game ..."));
     QVERIFY(!main.mnuGameMulti->isEnabled());
-    frmMulti& dialog = player.app->multi();
-    QVERIFY(dialog.IsLoaded());
-    QVERIFY(!dialog.Visible());
+    QVERIFY(!player.app->multi().IsLoaded());
+    QVERIFY(player.app->multiplayer.link->isOpen());
 }
 }
 
@@ -54,7 +55,7 @@ private slots:
     void choosingASideSwitchesTheFrameAndTheButton()
     {
         GameFolder folder;
-        Player player(folder, freePort());
+        GameCopy player(folder, freePort());
         frmMulti& dialog = player.app->multi();
         dialog.Load();
         QCOMPARE(dialog.Caption(), QStringLiteral("Start Multiplayer Game"));
@@ -85,7 +86,8 @@ private slots:
 
     // Either game can host and either can join, by address or by name. After
     // connecting, the host has IsServer and the guest IsClient, both have
-    // MultiplayerOn and Player1First false; both windows say so.
+    // MultiplayerOn, and the next word starts with Player 1 whatever was
+    // played before; both windows say so.
     void connectingEitherWaySetsTheSideFlags_data()
     {
         QTest::addColumn<QString>("address");
@@ -104,12 +106,13 @@ private slots:
         Players players;
         if (swapped)
             std::swap(players.host, players.guest);
-        players.host.app->multiplayer.Player1First = true;
-        players.guest.app->multiplayer.Player1First = true;
+        // A word each before connecting: Player 2 would start the next.
+        players.host.app->multiplayer.turns.startWord();
+        players.guest.app->multiplayer.turns.startWord();
         players.connect(address);
 
-        QCOMPARE(flagsOf(*players.host.app), (Flags{true, true, false, false}));
-        QCOMPARE(flagsOf(*players.guest.app), (Flags{true, false, true, false}));
+        QCOMPARE(flagsOf(*players.host.app), (Flags{true, true, false, true}));
+        QCOMPARE(flagsOf(*players.guest.app), (Flags{true, false, true, true}));
         checkConnectedWindow(players.host, QStringLiteral("You're Player 1"));
         checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"));
         QCOMPARE(players.host.main().GameState, StateIdle);
@@ -153,7 +156,7 @@ private slots:
         QFETCH(int, how);
         GameFolder folder;
         const quint16 port = freePort();
-        Player player(folder, port);
+        GameCopy player(folder, port);
         hostGame(*player.app, [&player, how] {
             frmMulti& dialog = player.app->multi();
             QCOMPARE(dialog.Caption(), QStringLiteral("Waiting for Other Player ..."));
@@ -168,7 +171,7 @@ private slots:
                 dialog.Window()->close();
         });
         QVERIFY(!player.app->multi().IsLoaded());
-        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, false}));
+        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, true}));
         QCOMPARE(player.main().GameState, StateIdle);
         QCOMPARE(player.main().Caption(), QStringLiteral("Wordrop 3.0"));
         QVERIFY(player.main().mnuGameMulti->isEnabled());
@@ -200,7 +203,7 @@ private slots:
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::Any, 0));
         const quint16 port = join ? freePort() : taken.serverPort();
-        Player player(folder, port);
+        GameCopy player(folder, port);
         BoxWatch watch;
         if (join)
             joinGame(*player.app, address);
@@ -212,7 +215,7 @@ private slots:
         QVERIFY2(box.text.startsWith(QStringLiteral("Connection Error : ")), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(QStringLiteral("\rError Number : ") + QString::number(number)), qPrintable(box.text));
         QVERIFY(!player.app->multi().IsLoaded());
-        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, false}));
+        QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, true}));
         QCOMPARE(player.main().GameState, StateIdle);
         QCOMPARE(player.main().Caption(), QStringLiteral("Wordrop 3.0"));
 

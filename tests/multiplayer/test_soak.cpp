@@ -84,7 +84,7 @@ private slots:
         pushLines(side.host, 1, [] {});
         QVERIFY(deliverAfter(side, "\rD:still here\r"));
         QCOMPARE(side.main().textDisplay->Text(), QStringLiteral("still here"));
-        QVERIFY(side.guest.app->multi().IsLoaded());
+        QVERIFY(side.guest.app->multiplayer.link->isOpen());
         QVERIFY(side.main().IsLoaded());
     }
 
@@ -104,7 +104,7 @@ private slots:
         pushLines(side.guest, 2, [&] {
             if (main.GameState == StateWordOver) {
                 main.cmdGame_Click();
-            } else if (main.GameState == StatePlaying && side.host.app->multiplayer.Player1Turn) {
+            } else if (main.GameState == StatePlaying && side.host.app->multiplayer.turns.turn() == Player::One) {
                 for (int i = 25; i >= 0; --i) {
                     if (main.cmdLetter[i]->isEnabled()) {
                         main.cmdLetter_Click(qint16(i));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(deliverAfter(side, "\r"));
         QVERIFY(side.host.app->game.GetWordsDrawn() > 1);  // guesses got through and ended words
         QVERIFY(side.main().IsLoaded());
-        QVERIFY(side.host.app->multi().IsLoaded());
+        QVERIFY(side.host.app->multiplayer.link->isOpen());
         side.takeSent();
         side.main().mnuGameAbort_Click();
         QTRY_VERIFY(side.guest.lines().contains("L:" + QByteArray(26, '0')));

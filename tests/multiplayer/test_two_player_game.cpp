@@ -20,7 +20,7 @@ int letterIndex(QChar letter)
 
 // Types `text` into the Send Message box of `player` and sends it; with
 // `cancel`, cancels the box instead.
-void chat(Player& player, const QString& text, bool cancel = false)
+void chat(GameCopy& player, const QString& text, bool cancel = false)
 {
     answerNextModal(nullptr, [text, cancel](QWidget* modal) {
         auto* box = qobject_cast<QInputDialog*>(modal);
@@ -275,7 +275,7 @@ private slots:
     {
         Game2 game;
         BoxWatch& watch = game.watch;
-        Player& alone = game.guest;
+        GameCopy& alone = game.guest;
         alone.main().mnuGame_Click();
         QVERIFY(!alone.main().mnuGameSend->isEnabled());
         alone.main().mnuGameSend_Click();
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         QVERIFY(game.start({u"CAT"}));
-        for (Player* player : {&game.host, &game.guest}) {
+        for (GameCopy* player : {&game.host, &game.guest}) {
             QVERIFY(!player->main().mnuGamePause->isEnabled());  // also by their keys, the menu not opened since
             QVERIFY(player->main().mnuGameSend->isEnabled());
         }
@@ -304,8 +304,8 @@ private slots:
         QFETCH(bool, hostLeaves);
         Game2 game;
         QVERIFY(game.start({u"CAT"}));
-        Player& leaving = hostLeaves ? game.host : game.guest;
-        Player& staying = hostLeaves ? game.guest : game.host;
+        GameCopy& leaving = hostLeaves ? game.host : game.guest;
+        GameCopy& staying = hostLeaves ? game.guest : game.host;
         leaving.app->options.MinWordLength = 3;
         staying.app->options.MinWordLength = 7;
         QSignalSpy ended(&staying.app->forms, &FormSet::lastFormUnloaded);
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(game.watch.boxes.at(0).title, QStringLiteral("Connection Closed"));
     }
 
-    // An error after connecting closes the hidden dialog and its socket. The
+    // An error after connecting closes the connection. The
     // game stays in two-player mode, so its next message fails: one "Error"
     // box, and the program ends. The other side sees its connection closed.
     void anErrorAfterConnectingEndsTheGameAtItsNextMessage()
@@ -362,8 +362,8 @@ private slots:
         QVERIFY(game.start({u"CAT"}));
         QSignalSpy hostEnded(&game.host.app->forms, &FormSet::lastFormUnloaded);
         QSignalSpy guestEnded(&game.guest.app->forms, &FormSet::lastFormUnloaded);
-        game.host.app->multi().tcpConnect_Error(10, QStringLiteral("Network is down"));
-        QVERIFY(!game.host.app->multi().IsLoaded());
+        game.host.main().tcpConnect_Error(10, QStringLiteral("Network is down"));
+        QVERIFY(!game.host.app->multiplayer.link->isOpen());
         QVERIFY(game.host.app->multiplayer.MultiplayerOn);
         QVERIFY(game.hostMain().IsLoaded());
 

@@ -173,10 +173,11 @@ private slots:
                 sound->PlaySoundEffect(SoundEffect(effect));
             QCOMPARE(sent, QList<QByteArray>({"S:7'\r", "S:0'\r", "S:5'\r", "S:-1'\r", "S:32767'\r"}));
             sent.clear();
-            multiplayer = {.MultiplayerOn = true, .IsClient = true};
+            multiplayer.IsServer = false;
+            multiplayer.IsClient = multiplayer.MultiplayerOn = true;
             for (qint16 effect : effects)
                 sound->PlaySoundEffect(SoundEffect(effect));
-            multiplayer = {};
+            multiplayer.IsClient = multiplayer.MultiplayerOn = false;
             sound->PlaySoundEffect(SoundEffect::WrongLetter);
             QVERIFY(sent.isEmpty());
         }

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         start = [&] {
             form.Show();
             QTimer::singleShot(0, [&] {
-                Guard(QStringLiteral("Error"), &form, [] { End(); });
+                runOrReportAndClose(QStringLiteral("Error"), &form, [] { End(); });
                 say(QStringLiteral("after End"));
             });
         };

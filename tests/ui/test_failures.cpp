@@ -89,7 +89,7 @@ private slots:
         answerFailureBox(seen);
         bool rest = false;
 
-        Guard(QStringLiteral("Error"), &form, [&] {
+        runOrReportAndClose(QStringLiteral("Error"), &form, [&] {
             unguardedStep(form.labelProbe);
             rest = true;
         });
@@ -111,12 +111,12 @@ private slots:
         form.Show();
         BoxSeen seen;
         answerFailureBox(seen);
-        Guard(QStringLiteral("Connection Error"), nullptr, [] { throw Failure(-1, QStringLiteral("Bad message")); });
+        runOrReportAndClose(QStringLiteral("Connection Error"), nullptr, [] { throw Failure(-1, QStringLiteral("Bad message")); });
         QCOMPARE(seen.text, QStringLiteral("Connection Error : Bad message\rError Number : -1"));
         QVERIFY(form.IsLoaded());
 
         bool ran = false;
-        Guard(QStringLiteral("Error"), &form, [&] { ran = true; });
+        runOrReportAndClose(QStringLiteral("Error"), &form, [&] { ran = true; });
         QVERIFY(ran);
         QCOMPARE(seen.shown, 1);
         QVERIFY(form.IsLoaded());

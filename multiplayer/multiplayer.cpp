@@ -1,0 +1,18 @@
+#include "multiplayer.h"
+
+
+void Multiplayer::connected(std::unique_ptr<PeerLink> made, bool host)
+{
+    link = std::move(made);
+    MultiplayerOn = true;
+    IsServer = host;
+    IsClient = !host;
+    turns.connected();
+}
+
+void Multiplayer::send(WireKey key, QStringView payload)
+{
+    if (!link)
+        TcpConnect::failNotConnected();
+    link->send(key, payload);
+}

@@ -1,0 +1,63 @@
+#include "peer_link.h"
+
+
+#include <QScopeGuard>
+
+PeerLink::PeerLink()
+{
+    connect(&tcpConnect, &TcpConnect::DataArrival, this, &PeerLink::tcpConnect_DataArrival);
+    connect(&tcpConnect, &TcpConnect::Closed, this, &PeerLink::closed);
+    connect(&tcpConnect, &TcpConnect::Error, this, &PeerLink::failed);
+}
+
+void PeerLink::send(WireKey key, QStringView payload)
+{
+    if (!hungUp_)
+        tcpConnect.SendData(encodeLine(key, payload));
+}
+
+void PeerLink::close()
+{
+    open_ = false;
+    tcpConnect.Close();
+    lineRest_.clear();
+}
+
+void PeerLink::hangUp()
+{
+    hungUp_ = true;
+    close();
+}
+
+qsizetype PeerLink::bytesHeld() const
+{
+    return tcpConnect.BytesUnread() + arrivalBytes_ + lineRest_.size();
+}
+
+// An arrival is what the socket holds when it is read. Handlers may wait in
+// a message box meanwhile; the events that come then find the link busy and
+// leave the bytes where they are, to be read by this loop afterwards.
+void PeerLink::tcpConnect_DataArrival()
+{
+    if (applying_)
+        return;
+    applying_ = true;
+    const auto done = qScopeGuard([this] {
+        applying_ = false;
+        arrivalBytes_ = 0;
+    });
+    while (open_) {
+        const QByteArray data = tcpConnect.GetData();
+        if (data.isEmpty())
+            return;
+        const FramedLines framed = takeLines(lineRest_, data);
+        QList<WireLine> messages;
+        messages.reserve(framed.lines.size());
+        arrivalBytes_ = 0;
+        for (const QByteArray& line : framed.lines) {
+            messages << parseLine(line);
+            arrivalBytes_ += line.size();
+        }
+        emit messagesArrived(messages, framed.restDropped);
+    }
+}
