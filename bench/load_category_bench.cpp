@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -49,12 +48,11 @@ void LoadCategory_Million_WindowShown(benchmark::State& state)
     for (auto _ : state) {
         Wordrop app(folder);
         frmLoad& window = app.loading();
-        window.listCategory()->addItem(QStringLiteral("million.txt"));
         window.Show();
         DoEvents();
 
         double start = threadSeconds();
-        window.LoadCategory();
+        window.LoadCategory({{QStringLiteral("million.txt"), QFile::encodeName(file)}});
         const double seconds = threadSeconds() - start;
         state.SetIterationTime(seconds);
         loadSeconds += seconds;

@@ -13,20 +13,10 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QListWidget>
 #include <algorithm>
 
 namespace {
 constexpr int WordBarMax = 1000;
-// Where a hand-over entry keeps its file's path as bytes.
-constexpr int PathRole = Qt::UserRole;
-
-QByteArray pathOf(const QListWidgetItem* entry, const QByteArray& folder)
-{
-    const QVariant path = entry->data(PathRole);
-    return path.isValid() ? path.toByteArray() : folder + QFile::encodeName(entry->text());
-}
-
 // The word bar after k word lines of a file declaring d words: k * 1000 / d,
 // rounded down. Whole numbers keep it exact, so the last declared line fills
 // the bar. Lines beyond the declared count keep the bar full, and a count of 0
@@ -70,9 +60,6 @@ QWidget* frmLoad::build()
     progbarWord = new ProgressBar(window);
     progbarWord->setGeometry(twipsRect(120, 2400, 4695, 375));
     progbarWord->SetMax(WordBarMax);
-    listCategory_ = new QListWidget(window);
-    listCategory_->setGeometry(twipsRect(3600, 720, 1215, 450));
-    listCategory_->hide();
     return window;
 }
 
@@ -83,35 +70,19 @@ void frmLoad::Form_Load()
     animationLoad->Open(app.AppPath + QStringLiteral("/Media/load.avi"));
 }
 
-QListWidget* frmLoad::listCategory()
-{
-    Load();
-    return listCategory_;
-}
-
-void frmLoad::handOver(const QString& name, const QByteArray& path)
-{
-    auto* entry = new QListWidgetItem(name);
-    entry->setData(PathRole, path);
-    listCategory()->addItem(entry);
-}
-
-void frmLoad::LoadCategory()
+void frmLoad::LoadCategory(const ChosenCategories& chosen)
 {
     Load();
     app.game.InitPlayList();
     animationLoad->Play();
     DoEvents();
-    const int n = listCategory_->count();
-    const QByteArray folder = QFile::encodeName(app.AppPath + QStringLiteral("/Categories/"));
-    for (int i = 0; i < n; ++i) {
-        const QListWidgetItem* entry = listCategory_->item(i);
-        const QString name = entry->text();
+    const qsizetype n = chosen.size();
+    for (qsizetype i = 0; i < n; ++i) {
         labelCategory->SetCaption(QStringLiteral("Reading category %1 of %2").arg(i + 1).arg(n));
-        labelWord->SetCaption(QStringLiteral("Reading category file ") + name);
+        labelWord->SetCaption(QStringLiteral("Reading category file ") + chosen[i].name);
         // Exactly 100 during the last file.
         progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
-        readCategory(OpenablePath(pathOf(entry, folder)).path());
+        readCategory(OpenablePath(chosen[i].path).path());
     }
     animationLoad->Stop();
 }

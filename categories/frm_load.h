@@ -1,29 +1,21 @@
 #pragma once
+#include "categories/chosen_category.h"
 #include "ui/form.h"
 
 class Animation;
 class Label;
 class ProgressBar;
-class QListWidget;
 class Wordrop;
 
-// The Loading Categories window: reads every word of the categories handed
-// over by the New Game dialog into the play list, showing how far it has come.
+// The Loading Categories window: reads every word of the categories chosen
+// in the New Game dialog into the play list, showing how far it has come.
 class frmLoad : public Form {
     Q_OBJECT
 public:
     explicit frmLoad(Wordrop& app);
 
-    // The hand-over list: file names of the checked categories, in order.
-    // Using it loads the window.
-    QListWidget* listCategory();
-    // Adds an entry to the hand-over list: the name shown for a category and
-    // its file's path as bytes. An entry added by its text alone names the
-    // file of that text in the program's Categories folder.
-    void handOver(const QString& name, const QByteArray& path);
-
-    // Returns when every category of the hand-over list has been read.
-    void LoadCategory();
+    // Returns when every category of `chosen` has been read, in order.
+    void LoadCategory(const ChosenCategories& chosen);
 
     // Controls, valid while the form is loaded.
     Animation* animationLoad = nullptr;
@@ -40,5 +32,4 @@ private:
     void readCategory(const QString& path);
 
     Wordrop& app;
-    QListWidget* listCategory_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "frm_new.h"
 
-#include "categories/frm_load.h"
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
@@ -188,11 +187,10 @@ void frmNew::cmdStart_Click()
                QStringLiteral("Select Category"));
         return;
     }
-    frmLoad& loading = app.loading();
-    loading.listCategory()->clear();
+    Chosen.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            loading.handOver(listCategory->List(i), CategoryFiles[i].path);
+            Chosen.append({listCategory->List(i), CategoryFiles[i].path});
     }
     Unload();
 }
@@ -216,6 +214,6 @@ void frmNew::cmdEdit_Click()
 
 void frmNew::cmdCancel_Click()
 {
-    app.loading().listCategory()->clear();
+    Chosen.clear();
     Unload();
 }

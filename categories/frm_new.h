@@ -1,5 +1,6 @@
 #pragma once
 #include "categories/category_file.h"
+#include "categories/chosen_category.h"
 #include "ui/form.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ class QPushButton;
 class Wordrop;
 
 // The New Game dialog: lists the valid category files, describes the current
-// one, totals the checked ones and hands their names to the loading window.
+// one, totals the checked ones and, on Start, keeps them as the choice.
 class frmNew : public Form {
     Q_OBJECT
 public:
@@ -45,6 +46,9 @@ public:
         QByteArray path;
     };
     QList<CategoryFile> CategoryFiles;
+    // The categories checked when Start was pressed, in list order; Cancel
+    // empties it.
+    ChosenCategories Chosen;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;

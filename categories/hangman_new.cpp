@@ -3,22 +3,24 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 
-#include <QListWidget>
+#include <utility>
 
 void frmHangman::mnuGameNew_Click()
 {
     if (!showPaused(app.newGame()))
         return;
 
-    frmLoad& loading = app.loading();
-    if (loading.listCategory()->count() == 0)
+    // Taken once: the next New Game starts from no choice.
+    const ChosenCategories chosen = std::exchange(app.newGame().Chosen, {});
+    if (chosen.isEmpty())
         return;
     app.game.InitPlayList();
     mnuGameReset_Click();
     SwitchState(StatePaused);
     SwitchState(StateLocked);
+    frmLoad& loading = app.loading();
     loading.Show(this);
-    loading.LoadCategory();
+    loading.LoadCategory(chosen);
     loading.Unload();
     SwitchState(StateUnlocked);
     SwitchState(StateResume);

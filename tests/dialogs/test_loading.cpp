@@ -7,7 +7,7 @@
 #include "ui/progress_bar.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -51,16 +51,23 @@ QStringList numbered(int count)
     return words;
 }
 
+// The named files of the program's own Categories folder, as chosen.
+ChosenCategories shipped(const Wordrop& app, const QStringList& names)
+{
+    ChosenCategories chosen;
+    for (const QString& name : names)
+        chosen.append({name, QFile::encodeName(app.AppPath + QStringLiteral("/Categories/") + name)});
+    return chosen;
+}
+
 // Loads the named categories through the shown window, noting every pass of
 // event processing during the loading.
 QList<Step> load(Wordrop& app, const QStringList& names)
 {
     frmLoad& window = app.loading();
-    for (const QString& name : names)
-        window.listCategory()->addItem(name);
     window.Show();
     PassRecorder recorder(window);
-    window.LoadCategory();
+    window.LoadCategory(shipped(app, names));
     return recorder.steps;
 }
 
@@ -160,10 +167,8 @@ private slots:
         folder.addFile(QStringLiteral("b"), GameFolder::category("B", "5", {}));
         Wordrop app(folder.path());
         frmLoad& window = app.loading();
-        window.listCategory()->addItem(QStringLiteral("a"));
-        window.listCategory()->addItem(QStringLiteral("b"));
         window.Show();
-        window.LoadCategory();
+        window.LoadCategory(shipped(app, {"a", "b"}));
         QCOMPARE(window.labelCategory->text(), QStringLiteral("Reading category 2 of 2"));
         QCOMPARE(window.labelWord->text(), QStringLiteral("Reading category file b"));
         QCOMPARE(window.progbarCategory->Value(), 100.0f);
@@ -200,7 +205,6 @@ private slots:
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "3", {"one", "two", "three"}));
         Wordrop app(folder.path());
         frmLoad& window = app.loading();
-        window.listCategory()->addItem(QStringLiteral("a"));
         window.Show();
         bool closed = false;
         bool stillUp = false;
@@ -211,7 +215,7 @@ private slots:
                 closed = window.Window()->close();
             stillUp = window.IsLoaded() && window.Visible();
         });
-        window.LoadCategory();
+        window.LoadCategory(shipped(app, {"a"}));
         QVERIFY(!closed);
         QVERIFY(stillUp);
         QVERIFY(window.IsLoaded());

@@ -29,6 +29,14 @@ QStringList entries(const QListWidget* list)
     return out;
 }
 
+QStringList names(const ChosenCategories& chosen)
+{
+    QStringList out;
+    for (const ChosenCategory& category : chosen)
+        out << category.name;
+    return out;
+}
+
 // Answers the next message box with OK, noting its icon and buttons.
 void answerMessageBox(ModalSeen* seen, QMessageBox::Icon* icon, QMessageBox::StandardButtons* buttons)
 {
@@ -66,7 +74,7 @@ QString playAll(Wordrop& app)
         dialog.listCategory->SetSelected(i, true);
     dialog.cmdStart->click();
     app.loading().Show();
-    app.loading().LoadCategory();
+    app.loading().LoadCategory(dialog.Chosen);
     return app.game.PlayList();
 }
 }
@@ -185,10 +193,10 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Select at least one category!"));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.listCategory->SelCount(), 0);
-        QCOMPARE(app.loading().listCategory()->count(), 0);
+        QVERIFY(app.newGame().Chosen.isEmpty());
     }
 
-    // Start hands the checked names to the loading window in list order and
+    // Start keeps the checked categories as the choice, in list order, and
     // closes the dialog.
     void startHandsTheCheckedNamesOverInListOrder()
     {
@@ -198,37 +206,37 @@ private slots:
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
         dialog.Load();
-        app.loading().listCategory()->addItem(QStringLiteral("left over"));
+        app.newGame().Chosen = {{QStringLiteral("left over"), {}}};
         dialog.listCategory->SetSelected(2, true);
         dialog.listCategory->SetSelected(0, true);
         dialog.cmdStart->click();
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(entries(app.loading().listCategory()), QStringList({"a", "c"}));
+        QCOMPARE(names(app.newGame().Chosen), QStringList({"a", "c"}));
     }
 
-    // Cancel empties the hand-over list; the close box leaves it as it is.
+    // Cancel empties the choice; the close box leaves it as it is.
     void cancelEmptiesTheHandOverAndTheCloseBoxLeavesIt()
     {
         GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
-        app.loading().listCategory()->addItem(QStringLiteral("a"));
+        app.newGame().Chosen = {{QStringLiteral("a"), {}}};
         dialog.Load();
         dialog.Window()->close();
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(app.loading().listCategory()->count(), 1);
+        QCOMPARE(app.newGame().Chosen.size(), 1);
 
         dialog.Load();
         dialog.listCategory->SetSelected(0, true);
         dialog.cmdCancel->click();
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(app.loading().listCategory()->count(), 0);
+        QVERIFY(app.newGame().Chosen.isEmpty());
     }
 
     // The keys of a desktop dialog: Enter presses Start, or the button that
-    // has the focus; Escape is Cancel wherever the focus is, so the hand-over
-    // list is emptied as Cancel does (the close box would leave it).
+    // has the focus; Escape is Cancel wherever the focus is, so the choice
+    // is emptied as Cancel does (the close box would leave it).
     void enterStartsAndEscapeCancels_data()
     {
         QTest::addColumn<int>("key");
@@ -250,7 +258,7 @@ private slots:
             folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {"x"}));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
-        app.loading().listCategory()->addItem(QStringLiteral("left over"));
+        app.newGame().Chosen = {{QStringLiteral("left over"), {}}};
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.Window()));
         dialog.listCategory->SetSelected(0, true);
@@ -261,7 +269,7 @@ private slots:
                                                 {"Cancel", dialog.cmdCancel}};
         QVERIFY(pressKeyIn(controls.value(focus), Qt::Key(key)));
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(entries(app.loading().listCategory()), handedOver);
+        QCOMPARE(names(app.newGame().Chosen), handedOver);
     }
 
     // Edit asks the desktop to open exactly the current file (a shipped one
@@ -318,9 +326,9 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
         dialog.cmdStart->click();
         frmLoad& loading = app.loading();
-        QCOMPARE(entries(loading.listCategory()), QStringList({shown, shown}));
+        QCOMPARE(names(app.newGame().Chosen), QStringList({shown, shown}));
         loading.Show();
-        loading.LoadCategory();
+        loading.LoadCategory(app.newGame().Chosen);
         QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
         QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
     }
@@ -487,9 +495,9 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
         dialog.cmdStart->click();
         frmLoad& loading = app.loading();
-        QCOMPARE(entries(loading.listCategory()), QStringList({"c32767", "c32769"}));
+        QCOMPARE(names(app.newGame().Chosen), QStringList({"c32767", "c32769"}));
         loading.Show();
-        loading.LoadCategory();
+        loading.LoadCategory(app.newGame().Chosen);
         QCOMPARE(app.game.PlayList(), QStringLiteral("C32767\rC32769\r"));
     }
 

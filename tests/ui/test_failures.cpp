@@ -3,7 +3,12 @@
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 
+#include "ui/services.h"
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -120,6 +125,74 @@ private slots:
         QVERIFY(ran);
         QCOMPARE(seen.shown, 1);
         QVERIFY(form.IsLoaded());
+    }
+
+    // Guarded procedures call one another. A failure in an inner one is
+    // reported with the inner label and closes its window; the outer one
+    // then stops too rather than run on into the closed window. An inner
+    // guard that closes nothing lets the outer one go on.
+    void anInnerFailureThatClosedTheWindowStopsTheOuterProcedure_data()
+    {
+        QTest::addColumn<bool>("innerCloses");
+        QTest::newRow("inner closes the window") << true;
+        QTest::newRow("inner only reports") << false;
+    }
+    void anInnerFailureThatClosedTheWindowStopsTheOuterProcedure()
+    {
+        QFETCH(bool, innerCloses);
+        FormSet forms;
+        ProbeForm form(forms);
+        form.Show();
+        BoxSeen seen;
+        answerFailureBox(seen);
+        bool outerRanOn = false;
+
+        runOrReportAndClose(QStringLiteral("Outer"), &form, [&] {
+            runOrReportAndClose(QStringLiteral("Inner"), innerCloses ? &form : nullptr,
+                                [] { throw Failure(6, QStringLiteral("Overflow")); });
+            outerRanOn = true;
+        });
+
+        QCOMPARE(outerRanOn, !innerCloses);
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.text, QStringLiteral("Inner : Overflow\rError Number : 6"));
+        QCOMPARE(form.IsLoaded(), !innerCloses);
+    }
+
+    // A procedure waiting in a message box is not the caller of what the
+    // box's event loop runs meanwhile: a failure there that closes another
+    // window ends only that event, and the waiting procedure goes on.
+    void aFailureInAnEventBehindAMessageBoxEndsOnlyThatEvent()
+    {
+        FormSet forms;
+        ProbeForm waiting(forms);
+        ProbeForm failing(forms);
+        waiting.Show();
+        failing.Show();
+        QStringList boxes;
+        // Closes the box on top once its loop runs, noting its text.
+        const auto closeTopBoxSoon = [&boxes] {
+            QTimer::singleShot(0, [&boxes] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        };
+        bool waitedOn = false;
+        runOrReportAndClose(QStringLiteral("Waiting"), &waiting, [&] {
+            QTimer::singleShot(0, &failing, [&] {
+                closeTopBoxSoon();
+                runOrReportAndClose(QStringLiteral("Event"), &failing, [] { throw Failure(5, QStringLiteral("Bad")); });
+                closeTopBoxSoon();
+            });
+            MsgBox(QStringLiteral("hold on"), MsgBoxStyle::OkOnly, QStringLiteral("Box"));
+            waitedOn = true;
+        });
+        QVERIFY(waitedOn);
+        QVERIFY(waiting.IsLoaded());
+        QVERIFY(!failing.IsLoaded());
+        QCOMPARE(boxes, (QStringList{"Event : Bad\rError Number : 5", "hold on"}));
     }
 };
 
