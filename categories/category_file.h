@@ -68,8 +68,11 @@ qint32 DeclaredWordCount(QStringView countLine);
 
 // Hands over the declared word count, then every line after the header, in
 // file order, whatever the count says, as the file's Windows-1252 bytes. A
-// line is only valid during its call. A file that cannot be opened, or is not
-// a regular file, hands over nothing.
+// line longer than MaxWordLine, which adds no word, is handed over as its
+// first MaxWordLine + 1 bytes: the rest is read past without being kept, so a
+// file without line ends takes no more memory than any other. A line is only
+// valid during its call. A file that cannot be opened, or is not a regular
+// file, hands over nothing.
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
                        const std::function<void(QByteArrayView line)>& onLine);
