@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr int HeaderLines = 10;
 constexpr int CountLine = 8;
 constexpr QByteArrayView Signature = "WORDROP";
 constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";

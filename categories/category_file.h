@@ -11,6 +11,9 @@
 // carriage return or at a carriage return followed by a line feed; a lone
 // line feed is part of the line.
 
+// The header's lines, before the first word line.
+constexpr int HeaderLines = 10;
+
 // The descriptive header lines, kept exactly as read.
 struct CategoryInfo {
     QString Title;
@@ -45,6 +48,9 @@ struct CategoryFault {
         ByteOrderMark,  // line 1 starts with the mark of UTF-8 text
         Signature,      // line 1 is not "WORDROP"
         Count,          // line 8 has a leading-number value of 0
+        // Found only by the checker: the game loads the file, but a word
+        // line holds a lone line feed, as when only the header has CR LF.
+        MixedLineEnds,
     };
     Kind kind;
     int line = 0;
