@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 const QString NoSelection = QStringLiteral("Select the categories with which you want to play");
@@ -44,12 +43,6 @@ void showField(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
-}
-
-// A file's address spelled from its bytes, which a text path may not hold.
-QUrl fileUrl(const QByteArray& nativePath)
-{
-    return QUrl(QString::fromLatin1("file://" + nativePath.toPercentEncoding("/")));
 }
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
@@ -211,7 +204,7 @@ void frmNew::cmdEdit_Click()
         file.path = copy;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(fileUrl(file.path));
+    QDesktopServices::openUrl(FileUrl(file.path));
 }
 
 void frmNew::cmdCancel_Click()

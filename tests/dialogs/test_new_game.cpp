@@ -1,5 +1,6 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
+#include "common/file_name.h"
 #include "game_folder.h"
 #include "shell/wordrop.h"
 #include "tests/support/keys.h"
@@ -18,7 +19,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 QStringList entries(const QListWidget* list)
@@ -388,6 +392,23 @@ private slots:
         app.newGame().Load();
         QVERIFY(QFileInfo(folder.ownCategories()).isDir());
         QCOMPARE(app.newGame().listCategory->ListCount(), 1);
+    }
+
+    // A program folder whose name is not valid text, reached from its bytes
+    // as the program reaches its own folder, lists and plays its categories.
+    void aProgramFolderNamedInBytesListsItsCategories()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"apple"}));
+        QTemporaryDir links;
+        const QByteArray program = QFile::encodeName(links.path()) + "/jeu\xE9";
+        QCOMPARE(::symlink(QFile::encodeName(folder.path()).constData(), program.constData()), 0);
+        const auto removeLink = qScopeGuard([&] { ::unlink(program.constData()); });
+        const OpenablePath programFolder(program);
+        Wordrop app(programFolder.path());
+        app.newGame().Load();
+        QCOMPARE(entries(app.newGame().listCategory), QStringList({"a"}));
+        QCOMPARE(playAll(app), QStringLiteral("APPLE\r"));
     }
 
     // Edit on a shipped category first copies it into the player's own folder
