@@ -382,16 +382,45 @@ private slots:
     }
 
     // The player's own category folder is made when the categories are
-    // listed, so there is a place for their files from the first start.
+    // listed, so there is a place for their files from the first start. A
+    // relative XDG_DATA_HOME is ignored, as the XDG rules have it: the folder
+    // is made in the home folder's default place, not under the folder the
+    // game was started from.
+    void theOwnFolderIsMadeWhenTheCategoriesAreListed_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("XDG_DATA_HOME set") << QByteArray();
+        QTest::newRow("XDG_DATA_HOME relative") << QByteArray("data");
+        QTest::newRow("XDG_DATA_HOME relative with a dot") << QByteArray("./data");
+    }
     void theOwnFolderIsMadeWhenTheCategoriesAreListed()
     {
+        QFETCH(QByteArray, dataHome);
         GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
-        QVERIFY(!QFileInfo::exists(folder.ownCategories()));
+        QTemporaryDir home;
+        QTemporaryDir started;
+        const QByteArray homeBefore = qgetenv("HOME");
+        const QString startedBefore = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", homeBefore);
+            QDir::setCurrent(startedBefore);
+        });
+        QString own = folder.ownCategories();
+        if (!dataHome.isEmpty()) {
+            qputenv("HOME", QFile::encodeName(home.path()));
+            qputenv("XDG_DATA_HOME", dataHome);
+            QVERIFY(QDir::setCurrent(started.path()));
+            own = home.filePath(QStringLiteral(".local/share/") + QCoreApplication::applicationName()
+                                + QStringLiteral("/Categories"));
+        }
+        QVERIFY(!QFileInfo::exists(own));
         Wordrop app(folder.path());
         app.newGame().Load();
-        QVERIFY(QFileInfo(folder.ownCategories()).isDir());
+        QVERIFY(QFileInfo(own).isDir());
+        QCOMPARE(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(app.newGame().listCategory->ListCount(), 1);
+        app.newGame().Unload();
     }
 
     // A program folder whose name is not valid text, reached from its bytes
