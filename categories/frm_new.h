@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
+#include <QStringList>
 
 class CheckListBox;
 class FileListBox;
@@ -45,6 +47,11 @@ public:
         QByteArray path;
     };
     QList<CategoryFile> CategoryFiles;
+    // The player's files passed over for a shipped one of the same name, as
+    // they are not category files: each is named once a run, when the dialog
+    // next shows, with the checker's reason.
+    QSet<QByteArray> PassedOverTold;
+    QStringList PassedOverUntold;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;
@@ -76,6 +83,7 @@ protected:
 
 private:
     void showStats();
+    void tellPassedOver();
 
     Wordrop& app;
 };

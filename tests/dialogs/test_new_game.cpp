@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/list_box.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <unistd.h>
 
@@ -331,8 +333,8 @@ private slots:
 
     // The player's own category files are listed with the shipped ones, in one
     // sorted list, and each plays its own words. A file of the player's takes
-    // the place of the shipped file of the same name, even one that is no
-    // category file, which leaves that name out.
+    // the place of the shipped file of the same name; one that is no category
+    // file is not listed.
     void ownCategoriesAreListedWithTheShippedOnes_data()
     {
         QTest::addColumn<QStringList>("shipped");
@@ -349,8 +351,8 @@ private slots:
             << QStringList{"own A", "shipped a"};
         QTest::newRow("only the player's files") << QStringList{} << QStringList{"x"} << QStringList{"x"}
                                                  << QStringList{"own x"};
-        QTest::newRow("the player's broken file hides the shipped one")
-            << QStringList{"a", "b"} << QStringList{"b broken"} << QStringList{"a"} << QStringList{"shipped a"};
+        QTest::newRow("the player's broken file of its own is left out")
+            << QStringList{"a"} << QStringList{"b broken"} << QStringList{"a"} << QStringList{"shipped a"};
     }
     void ownCategoriesAreListedWithTheShippedOnes()
     {
@@ -379,6 +381,53 @@ private slots:
         }
         QCOMPARE(shown, titles);
         QCOMPARE(playAll(app), titles.join(u'\r').toUpper() + u'\r');
+    }
+
+    // A file of the player's that is no category file (saved with line
+    // feeds alone after Edit, say) does not take the shipped file's place:
+    // the shipped one is listed and played. As the dialog shows, a box names
+    // the player's file and the checker's reason, once a run: the dialog is
+    // loaded again for every game, and says nothing more of it.
+    void thePlayersBrokenFileLeavesTheShippedOneAndIsNamedOnce()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("shipped a", "1", {"shipped a"}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("shipped b", "1", {"shipped b"}));
+        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("\r\n", "\n"));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        QCOMPARE(entries(dialog.listCategory), QStringList({"a", "b"}));
+        ModalSeen seen;
+        QMessageBox::Icon icon{};
+        QMessageBox::StandardButtons buttons;
+        answerMessageBox(&seen, &icon, &buttons);
+        dialog.Show();
+        QTRY_VERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("New Game"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(seen.text, folder.ownCategories()
+                                + QStringLiteral("/b is not a category file, so the game's own file of that name is "
+                                                 "listed instead.\nline 1: ends with a line feed alone; a line must "
+                                                 "end with CR LF (or CR)"));
+        QCOMPARE(playAll(app), QStringLiteral("SHIPPED A\rSHIPPED B\r"));
+
+        QVERIFY(!dialog.IsLoaded());
+        dialog.Load();
+        QCOMPARE(entries(dialog.listCategory), QStringList({"a", "b"}));
+        dialog.Show();
+        // Queued after the dialog's own word on showing: should that open a
+        // box, this runs inside its wait and closes it.
+        bool boxAgain = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxAgain = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QCoreApplication::processEvents();
+        QVERIFY(!boxAgain);
+        dialog.Unload();
     }
 
     // The player's own category folder is made when the categories are

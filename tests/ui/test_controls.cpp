@@ -283,8 +283,8 @@ private slots:
 
     // Several folders list as one, in one sorted order; a file of a later
     // folder takes the place of the earlier folder's file of the same name
-    // (same bytes: a name differing in case is another file), and each entry
-    // keeps the path of its own file.
+    // (same bytes: a name differing in case is another file) unless the
+    // caller turns it down, and each entry keeps the path of its own file.
     void aFileListOfSeveralFoldersKeepsTheLaterFileOfAName()
     {
         QTemporaryDir first;
@@ -305,6 +305,17 @@ private slots:
                                      second.filePath("c"), second.filePath("d")}));
         QCOMPARE(files.NativeName(4), QByteArray("d"));
         QCOMPARE(files.NativePath(5), QByteArray());
+
+        // A later file the caller turns down leaves the earlier one listed;
+        // it is asked only about files that would take another's place.
+        QByteArrayList asked;
+        files.SetPaths({first.path(), second.path()}, [&](const QByteArray& path) {
+            asked << path;
+            return !path.endsWith("/d");
+        });
+        QCOMPARE(asked, QByteArrayList({QFile::encodeName(second.filePath("d"))}));
+        QCOMPARE(entries(files), QStringList({"a", "b", "C", "c", "d"}));
+        QCOMPARE(QFile::decodeName(files.NativePath(4)), first.filePath("d"));
     }
 
     // A folder that is not there, or no folder at all, lists nothing.
