@@ -1,6 +1,5 @@
 #include "category_check.h"
 
-#include "categories/category_file.h"
 #include "engine/game.h"
 
 #include <QTextStream>
@@ -19,8 +18,9 @@ QString quoted(const QString& line)
     }
     return u'"' + shown + (line.size() > Shown ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
+}
 
-QString describe(const CategoryFault& fault)
+QString CategoryFaultReason(const CategoryFault& fault)
 {
     const QString line = QStringLiteral("line %1: ").arg(fault.line);
     switch (fault.kind) {
@@ -46,8 +46,31 @@ QString describe(const CategoryFault& fault)
     case CategoryFault::Count:
         return line + QStringLiteral("expected the number of words, a number other than 0 at the start of the line; found ")
                + quoted(fault.found);
+    case CategoryFault::MixedLineEnds:
+        return line + QStringLiteral("the file mixes line ends; a line feed alone runs the lines from here on into one "
+                                     "word: end every line with CR LF (or CR)");
     }
     return {};
+}
+
+namespace {
+// The game's reason to pass a file over, else the first word line holding a
+// lone line feed: the game takes the lines an editor shows after it as part of
+// one word, which the writer hardly meant.
+std::optional<CategoryFault> checkedFault(const QString& path)
+{
+    if (std::optional<CategoryFault> fault = CategoryFileFault(path))
+        return fault;
+    int number = HeaderLines;
+    int lineFeedAt = 0;
+    ReadCategoryWords(path, [](qint32) {}, [&](QByteArrayView line) {
+        ++number;
+        if (!lineFeedAt && line.contains('\n'))
+            lineFeedAt = number;
+    });
+    if (lineFeedAt)
+        return CategoryFault{CategoryFault::MixedLineEnds, lineFeedAt};
+    return std::nullopt;
 }
 
 // What a category file holds, counted as the game would load it.
@@ -74,9 +97,9 @@ int CheckCategoryFiles(const QStringList& paths)
     QTextStream out(stdout);
     bool allGood = true;
     for (const QString& path : paths) {
-        const std::optional<CategoryFault> fault = CategoryFileFault(path);
+        const std::optional<CategoryFault> fault = checkedFault(path);
         allGood = allGood && !fault;
-        out << path << ": " << (fault ? describe(*fault) : describeWords(path)) << '\n';
+        out << path << ": " << (fault ? CategoryFaultReason(*fault) : describeWords(path)) << '\n';
     }
     return allGood ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "common/checked.h"
 #include "common/leading_number.h"
+#include "engine/game.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr int HeaderLines = 10;
 constexpr int CountLine = 8;
 constexpr QByteArrayView Signature = "WORDROP";
 constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
@@ -69,6 +69,31 @@ public:
         return QByteArrayView(bytes_.data() + pos_, std::min(limit, end_ - pos_));
     }
 
+    // The next line, as next(); of a line longer than keep, only its first
+    // keep + 1 bytes, the rest read past without being kept.
+    QByteArrayView nextCut(qsizetype keep)
+    {
+        if (const std::optional<QByteArrayView> line = next(keep))
+            return *line;
+        cut_ = start(keep + 1).toByteArray();
+        for (;;) {
+            const char* bytes = bytes_.data();
+            const auto* cr = static_cast<const char*>(std::memchr(bytes + pos_, '\r', end_ - pos_));
+            // Only a carriage return, and the line feed that may follow it
+            // in the next read, are kept back.
+            pos_ = scanned_ = cr ? cr - bytes : end_;
+            if ((cr && pos_ + 1 < end_) || fileEnded_)
+                break;
+            refill();
+        }
+        if (pos_ < end_)
+            ++pos_;
+        if (pos_ < end_ && bytes_[pos_] == '\n')
+            ++pos_;
+        scanned_ = pos_;
+        return cut_;
+    }
+
 private:
     // Keeps what is not yet handed over and reads the next chunk after it.
     void refill()
@@ -94,6 +119,7 @@ private:
     qsizetype scanned_ = 0;  // no carriage return between pos_ and this
     qsizetype end_ = 0;      // end of what is read
     bool fileEnded_ = false;
+    QByteArray cut_;  // the start of the last line cut short
 };
 
 // Only a regular file is read: a device or a pipe might never end.
@@ -204,5 +230,5 @@ void ReadCategoryWords(const QString& path,
     onCount(DeclaredWordCount(header->at(CountLine - 1)));
     lines.readInChunksOf(WordChunk);
     while (!lines.atEnd())
-        onLine(*lines.next());
+        onLine(lines.nextCut(MaxWordLine));
 }

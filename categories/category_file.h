@@ -11,6 +11,9 @@
 // carriage return or at a carriage return followed by a line feed; a lone
 // line feed is part of the line.
 
+// The header's lines, before the first word line.
+constexpr int HeaderLines = 10;
+
 // The descriptive header lines, kept exactly as read.
 struct CategoryInfo {
     QString Title;
@@ -45,6 +48,9 @@ struct CategoryFault {
         ByteOrderMark,  // line 1 starts with the mark of UTF-8 text
         Signature,      // line 1 is not "WORDROP"
         Count,          // line 8 has a leading-number value of 0
+        // Found only by the checker: the game loads the file, but a word
+        // line holds a lone line feed, as when only the header has CR LF.
+        MixedLineEnds,
     };
     Kind kind;
     int line = 0;
@@ -68,8 +74,11 @@ qint32 DeclaredWordCount(QStringView countLine);
 
 // Hands over the declared word count, then every line after the header, in
 // file order, whatever the count says, as the file's Windows-1252 bytes. A
-// line is only valid during its call. A file that cannot be opened, or is not
-// a regular file, hands over nothing.
+// line longer than MaxWordLine, which adds no word, is handed over as its
+// first MaxWordLine + 1 bytes: the rest is read past without being kept, so a
+// file without line ends takes no more memory than any other. A line is only
+// valid during its call. A file that cannot be opened, or is not a regular
+// file, hands over nothing.
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
                        const std::function<void(QByteArrayView line)>& onLine);

@@ -1,5 +1,6 @@
 #include "frm_new.h"
 
+#include "categories/category_check.h"
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
@@ -18,7 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUrl>
+#include <functional>
 
 namespace {
 const QString NoSelection = QStringLiteral("Select the categories with which you want to play");
@@ -45,11 +46,21 @@ void showField(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
-// A file's address spelled from its bytes, which a text path may not hold.
-QUrl fileUrl(const QByteArray& nativePath)
-{
-    return QUrl(QString::fromLatin1("file://" + nativePath.toPercentEncoding("/")));
-}
+// Runs an action each time the window it watches is shown.
+class OnShow : public QObject {
+public:
+    OnShow(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> shown_;
+};
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
 {
@@ -102,6 +113,11 @@ QWidget* frmNew::build()
     connect(cmdStart, &QPushButton::clicked, this, &frmNew::cmdStart_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmNew::cmdEdit_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
+    // The dialog is loaded, and its files listed, while the splash is up; the
+    // player hears of a file passed over once the dialog is in front of them.
+    window->installEventFilter(new OnShow(window, [this] {
+        QMetaObject::invokeMethod(this, &frmNew::tellPassedOver, Qt::QueuedConnection);
+    }));
     return window;
 }
 
@@ -111,7 +127,19 @@ void frmNew::Form_Load()
     OwnCategoryPath = app.DataPath + QStringLiteral("/Categories/");
     // Made at once, so the player finds where their own files go.
     QDir().mkpath(OwnCategoryPath);
-    fileCategory->SetPaths({CategoryPath, OwnCategoryPath});
+    // A file of the player's takes a shipped one's place only if the game can
+    // play it; else the shipped file stays, and the player hears why theirs
+    // was passed over.
+    fileCategory->SetPaths({CategoryPath, OwnCategoryPath}, [&](const QByteArray& own) {
+        const std::optional<CategoryFault> fault = CategoryFileFault(OpenablePath(own).path());
+        if (fault && !PassedOverTold.contains(own)) {
+            PassedOverTold.insert(own);
+            PassedOverUntold << QStringLiteral("%1 is not a category file, so the game's own file of that name is "
+                                               "listed instead.\n%2")
+                                    .arg(QFile::decodeName(own), CategoryFaultReason(*fault));
+        }
+        return !fault;
+    });
     listCategory->Clear();
     CategoryFiles.clear();
     SelectedCategories = 0;
@@ -132,6 +160,15 @@ void frmNew::Form_Load()
     GetCategoryInfo();
     // Making the first entry current raises Click, which describes it.
     listCategory->SetListIndex(0);
+}
+
+void frmNew::tellPassedOver()
+{
+    if (PassedOverUntold.isEmpty() || !IsLoaded() || !Window()->isVisible())
+        return;
+    const QString told = PassedOverUntold.join(QStringLiteral("\n\n"));
+    PassedOverUntold.clear();
+    MsgBox(told, MsgBoxStyle::Exclamation, QStringLiteral("New Game"));
 }
 
 void frmNew::GetCategoryInfo()
@@ -209,7 +246,7 @@ void frmNew::cmdEdit_Click()
         file.path = copy;
     // The desktop's handler for the file opens it; the name is never part of
     // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(fileUrl(file.path));
+    QDesktopServices::openUrl(FileUrl(file.path));
 }
 
 void frmNew::cmdCancel_Click()

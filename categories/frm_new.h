@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
+#include <QStringList>
 
 class CheckListBox;
 class FileListBox;
@@ -49,6 +51,11 @@ public:
     // The categories checked when Start was pressed, in list order; Cancel
     // empties it.
     ChosenCategories Chosen;
+    // The player's files passed over for a shipped one of the same name, as
+    // they are not category files: each is named once a run, when the dialog
+    // next shows, with the checker's reason.
+    QSet<QByteArray> PassedOverTold;
+    QStringList PassedOverUntold;
 
     // Controls, valid while the form is loaded.
     QGroupBox* frameCategory = nullptr;
@@ -80,6 +87,7 @@ protected:
 
 private:
     void showStats();
+    void tellPassedOver();
 
     Wordrop& app;
 };

@@ -1,6 +1,8 @@
 #include "file_name.h"
 
 #include <QFile>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,4 +46,27 @@ bool CopyToNewFile(const QByteArray& from, const QByteArray& to)
     if (!whole)
         ::unlink(to.constData());
     return whole;
+}
+
+QByteArray ProgramFolder()
+{
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    path.truncate(length > 0 ? length : 0);
+    return path.left(path.lastIndexOf('/'));
+}
+
+QByteArray RealPath(const QByteArray& nativePath)
+{
+    char* real = ::realpath(nativePath.constData(), nullptr);
+    if (!real)
+        return nativePath;
+    const QByteArray path(real);
+    std::free(real);
+    return path;
+}
+
+QUrl FileUrl(const QByteArray& nativePath)
+{
+    return QUrl(QString::fromLatin1("file://" + nativePath.toPercentEncoding("/")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 // File names as the system holds them are bytes. Qt's file classes take text
 // and turn it into UTF-8, so a name whose bytes are not valid UTF-8 (a lone
@@ -30,3 +31,15 @@ private:
 // source cannot be read, the new file exists already, or it cannot be written
 // whole: a file of the same name is never overwritten.
 bool CopyToNewFile(const QByteArray& from, const QByteArray& to);
+
+// The folder of the running program, as the system spells it.
+QByteArray ProgramFolder();
+
+// The path of the file at a native path with every link resolved, the
+// process's own links under /proc/self included: a path another program can
+// open. The path as given when it cannot be resolved.
+QByteArray RealPath(const QByteArray& nativePath);
+
+// The address of the file at a native path, spelled from its bytes, which a
+// text path may not hold.
+QUrl FileUrl(const QByteArray& nativePath);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace {
-constexpr qsizetype MaxLine = 127;
 bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 }
@@ -22,16 +21,16 @@ void Game::InitPlayList()
 // files and the wire; a character the code page lacks becomes '?'.
 void Game::AddWord(QStringView text)
 {
-    if (text.isEmpty() || text.size() > MaxLine)
+    if (text.isEmpty() || text.size() > MaxWordLine)
         return;
-    char bytes[MaxLine];
+    char bytes[MaxWordLine];
     encodeAnsi(text, bytes);
     AddWord(QByteArrayView(bytes, text.size()));
 }
 
 QByteArrayView keptWord(QByteArrayView ansiText)
 {
-    if (ansiText.isEmpty() || ansiText.size() > MaxLine)
+    if (ansiText.isEmpty() || ansiText.size() > MaxWordLine)
         return {};
     qsizetype first = 0, last = ansiText.size();
     while (first < last && ansiText[first] == ' ') ++first;
@@ -45,7 +44,7 @@ void Game::AddWord(QByteArrayView ansiText)
     const QByteArrayView kept = keptWord(ansiText);
     if (kept.isEmpty())
         return;
-    char word[MaxLine];
+    char word[MaxWordLine];
     std::transform(kept.begin(), kept.end(), word, [](char c) { return ansiUpper(c); });
     playList_.append(QByteArrayView(word, kept.size()));
 }

@@ -7,9 +7,12 @@
 #include <QStringView>
 #include <functional>
 
+// The longest line, in bytes, that AddWord takes a word from.
+constexpr qsizetype MaxWordLine = 127;
+
 // What AddWord keeps of a line of Windows-1252 bytes, before upper-casing:
 // the line without its outer spaces, or nothing when it adds no word (empty,
-// only spaces, or longer than 127 characters).
+// only spaces, or longer than MaxWordLine).
 QByteArrayView keptWord(QByteArrayView ansiText);
 
 // The word engine: the play list, drawing words at random without

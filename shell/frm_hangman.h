@@ -53,6 +53,10 @@ class frmHangman : public Form {
 public:
     explicit frmHangman(Wordrop& app);
 
+    // The whole window's height in the standard view, title bar included, in
+    // twips; the window system adds the title bar only once the window shows.
+    static constexpr int StandardHeight = 7665;
+
     // --- game/: states, round play, time limit -------------------------------
     void SwitchState(GameStates state);
     void LetterState(LetterStates op);

@@ -1,12 +1,16 @@
+#include "common/file_name.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 // The game has no web site: its home page is the manual shipped beside it.
 // Whether the browser opens is not looked at; a failure passes silently.
 void frmHangman::mnuHelpWebHome_Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(app.AppPath + QStringLiteral("/Help/index.html")));
+    // The browser is another program: the program's folder may be reached
+    // through this process's own link to it, which means nothing there.
+    QDesktopServices::openUrl(FileUrl(RealPath(QFile::encodeName(app.AppPath + QStringLiteral("/Help/index.html")))));
 }

@@ -81,24 +81,34 @@ QAction* item(QMenu* menu, const QString& caption, QKeySequence shortcut = {})
 }
 
 // The window's menu shortcuts come before a control's own use of the same
-// keys: Ctrl+A aborts the word even while the word display has the focus.
+// keys: Ctrl+A aborts the word even while the word display has the focus,
+// and Ctrl+C while "&Copy" is disabled copies nothing, as the menu offers
+// nothing.
 class MenuKeysFirst : public QObject {
 public:
     MenuKeysFirst(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::ShortcutOverride)
-            return QObject::eventFilter(watched, event);
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : window_->findChildren<QAction*>()) {
-            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-                return true;  // left unaccepted, so the shortcut runs
-        }
+        // Unaccepted, the override lets an enabled command's shortcut run; a
+        // disabled command's key then arrives as a press, which is dropped.
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+            && isMenuKey(static_cast<QKeyEvent*>(event)))
+            return true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool isMenuKey(const QKeyEvent* key) const
+    {
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : window_->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
+        return false;
+    }
+
     QWidget* window_;
 };
 

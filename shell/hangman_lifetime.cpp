@@ -7,19 +7,30 @@
 #include "shell/wordrop.h"
 #include "ui/services.h"
 
+#include <algorithm>
+
+namespace {
+// Where the window starts along one axis of the screen, all in twips. A
+// position that leaves the window wholly off the screen (stored on a larger
+// one, say) puts it in the middle; one that leaves it partly off, as a small
+// view stored near the bottom does once the window opens in the standard
+// view, moves it just far enough to show it whole. On a screen too small for
+// it, its top or left edge shows.
+int onScreen(qint64 position, int size, int screen)
+{
+    if (position > screen || position + size < 0)
+        position = (screen - size) / 2;
+    return static_cast<int>(std::max<qint64>(0, std::min<qint64>(position, screen - size)));
+}
+}
+
 void frmHangman::Form_Load()
 {
     const StoredPosition stored = app.options.LoadSettings({Left(), Top()});
-    if (stored.top)
-        SetTop(*stored.top);
-    if (stored.left)
-        SetLeft(*stored.left);
-    // A position stored on a larger screen is brought back, one axis at a time.
     const QSize screen = ScreenSizeTwips();
-    if (Top() > screen.height())
-        SetTop((screen.height() - Height()) / 2);
-    if (Left() > screen.width())
-        SetLeft((screen.width() - Width()) / 2);
+    // Every run starts in the standard view.
+    SetTop(onScreen(stored.top.value_or(Top()), std::max(Height(), StandardHeight), screen.height()));
+    SetLeft(onScreen(stored.left.value_or(Left()), Width(), screen.width()));
     SwitchState(StateIdle);
 }
 

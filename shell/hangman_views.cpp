@@ -19,7 +19,7 @@ struct View {
     bool nextItem;   // the menu bar's "&Next" stands in for the Next button out of view
 };
 constexpr View Views[] = {
-    {7665, 960, false},  // standard: everything
+    {frmHangman::StandardHeight, 960, false},  // standard: everything
     {2985, 960, true},   // compact: the letters, the word and the status bar
     {2010, 0, true},     // minimal: the word over the letters, and the status bar
 };

@@ -1,4 +1,5 @@
 #include "categories/category_check.h"
+#include "common/file_name.h"
 #include "shell/wordrop.h"
 #include "ui/application.h"
 
@@ -18,7 +19,9 @@ int main(int argc, char** argv)
     // started, and the desktop matches its windows to the installed entry.
     Application::setApplicationName(QStringLiteral("wordrop"));
     Application::setDesktopFileName(QStringLiteral("org.wordrop.wordrop"));
-    Wordrop game(Application::applicationDirPath());
+    // The folder's name may not be valid text: it is reached from its bytes.
+    const OpenablePath programFolder(ProgramFolder());
+    Wordrop game(programFolder.path());
     QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     return application.run([&] { game.Start(); });

@@ -8,11 +8,26 @@
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
+
+namespace {
+// The player's data folder, named after the program. The XDG rules have a
+// relative XDG_DATA_HOME ignored; Qt would take it from the working folder.
+QString playerDataFolder()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString base = QDir::isRelativePath(dataHome) && !dataHome.isEmpty()
+        ? QDir::homePath() + QStringLiteral("/.local/share")
+        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base + u'/' + QCoreApplication::applicationName();
+}
+}
 
 Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
-      DataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+      DataPath(playerDataFolder()),
       sound(options, multiplayer, AppPath + QStringLiteral("/Media/"),
             [this](WireKey key, QStringView payload) { multiplayer.send(key, payload); }),
       splash_(std::make_unique<frmSplash>(*this)),

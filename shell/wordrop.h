@@ -20,7 +20,9 @@ class frmSplash;
 // a test can run two games in one process.
 class Wordrop {
 public:
-    // appPath is the program's folder: Categories and Media are found there.
+    // appPath is the program's folder, as Qt's file classes can open it (an
+    // OpenablePath where its name is not valid text): Categories, Media and
+    // Help are found there.
     explicit Wordrop(QString appPath);
     ~Wordrop();
     Wordrop(const Wordrop&) = delete;

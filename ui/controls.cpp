@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTextCursor>
 
@@ -51,11 +52,33 @@ QString TextBox::SelText() const
     return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+        dragged_ = false;
+    }
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && awayFromPress(event->position().toPoint()))
+        dragged_ = true;
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !dragged_ && !awayFromPress(event->position().toPoint())
+        && SelLength() == 0)
         emit Click();
+}
+
+bool TextBox::awayFromPress(QPoint at) const
+{
+    return (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
 }
 
 Timer::Timer(QObject* parent) : QObject(parent)

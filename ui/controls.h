@@ -21,7 +21,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A read-only multi-line text box: Change whenever code sets the text.
+// A read-only multi-line text box: Change whenever code sets the text, Click
+// when the player presses and releases the left button on it without dragging
+// and without leaving a selection (selecting text is not a click).
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -39,7 +41,15 @@ signals:
     void Click();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool awayFromPress(QPoint at) const;
+
+    QPoint pressedAt_;
+    bool dragged_ = false;
 };
 
 // A timer with Interval and Enabled: it fires every Interval

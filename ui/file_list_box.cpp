@@ -43,7 +43,7 @@ std::vector<Entry> ordinaryFiles(const QString& folder)
 
 FileListBox::FileListBox(QWidget* parent) : ListBox(parent) {}
 
-void FileListBox::SetPaths(const QStringList& folders)
+void FileListBox::SetPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces)
 {
     path_ = folders.value(0);
     std::vector<Entry> files;
@@ -55,7 +55,8 @@ void FileListBox::SetPaths(const QStringList& folders)
         for (Entry& file : ordinaryFiles(folder)) {
             const auto listed = listedAt.constFind(file.native);
             if (listed != listedAt.cend()) {
-                files[*listed] = std::move(file);
+                if (!replaces || replaces(file.path))
+                    files[*listed] = std::move(file);
             } else {
                 listedAt.insert(file.native, files.size());
                 files.push_back(std::move(file));

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 // The ordinary files of one folder, sorted by name without regard to case
 // (letters compared by code, not by locale). Hidden files, folders, links
@@ -18,8 +19,9 @@ public:
     QString Path() const { return path_; }  // the first folder listed
     void SetPath(const QString& folder) { SetPaths({folder}); }  // reads the folder now
     // Lists the files of several folders as one: a file of a later folder
-    // takes the place of the file of the same name in an earlier one.
-    void SetPaths(const QStringList& folders);
+    // takes the place of the file of the same name in an earlier one, if
+    // `replaces` (given its native path) allows it, else it is left out.
+    void SetPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces = {});
     QByteArray NativeName(int index) const;  // empty outside the list
     QByteArray NativePath(int index) const;  // empty outside the list
 

@@ -5,10 +5,13 @@
 // Qt's own high-DPI scaling takes care of other screens.
 constexpr int TwipsPerPixel = 15;
 
+// Rounded to the nearest pixel, half away from zero. Worked in 64 bits: a
+// stored position may be any 32-bit number, and the rounding must not wrap.
 constexpr int twipsToPixels(int twips)
 {
-    return static_cast<int>(twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel));
+    const qint64 t = twips;
+    return static_cast<int>(t >= 0 ? (t + TwipsPerPixel / 2) / TwipsPerPixel
+                                   : -((-t + TwipsPerPixel / 2) / TwipsPerPixel));
 }
 
 constexpr int pixelsToTwips(int pixels)

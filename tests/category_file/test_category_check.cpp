@@ -32,6 +32,9 @@ Run check(const QStringList& files, const QString& folder)
 
 const QString EndsEarly = QStringLiteral("; a category file starts with ten header lines");
 const QString LoneLineFeed = QStringLiteral("ends with a line feed alone; a line must end with CR LF (or CR)");
+const QString MixedLineEnds = QStringLiteral(
+    "the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR "
+    "LF (or CR)");
 const QString Signature =
     QStringLiteral("line 1: expected the signature WORDROP, in capitals and alone on the line; found ");
 const QString Count =
@@ -66,8 +69,14 @@ private slots:
         QTest::newRow("count and a word") << header("WORDROP", "25 words") << "ok: 0 words (declared 25)" << 0;
         QTest::newRow("carriage returns only") << header().replace("\r\n", "\r") + "a\rb" << "ok: 2 words (declared 3)"
                                                << 0;
-        // After the header a lone line feed is part of a word line.
-        QTest::newRow("line feeds after the header") << header() + "a\nb\nc\n" << "ok: 1 word (declared 3)" << 0;
+        // After the header the game takes a lone line feed as part of a word
+        // line; the writer meant a line end, and hears of it by line.
+        QTest::newRow("line feeds after the header") << header() + "a\nb\nc\n" << "line 11: " + MixedLineEnds << 1;
+        QTest::newRow("line feed in a later word line") << header() + "one\r\ntwo\nthree\r\n" << "line 12: " + MixedLineEnds
+                                                        << 1;
+        QTest::newRow("line feed ending the file") << header() + "one\r\ntwo\n" << "line 12: " + MixedLineEnds << 1;
+        QTest::newRow("line feeds past the longest word") << header() + QByteArray(130, 'x') + "\r\nb\nc"
+                                                          << "line 12: " + MixedLineEnds << 1;
 
         QTest::newRow("empty") << QByteArray() << "the file is empty" + EndsEarly << 1;
         QTest::newRow("ends after nine lines") << header().first(header().lastIndexOf("Reserved"))

@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -151,6 +152,15 @@ private slots:
         QTest::newRow("carriage returns only") << QByteArray("a\r\rb\r") << QStringList{"a", "", "b"};
         QTest::newRow("lone line feed inside") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
         QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80\x9c\r\n") << QStringList{"café €œ"};
+        // Past the longest line a word is taken from, only enough is kept to
+        // tell the line is longer.
+        QTest::newRow("the longest word line whole") << QByteArray(127, 'w') + "\r\nb"
+                                                     << QStringList{QString(127, u'w'), "b"};
+        QTest::newRow("a longer line cut short") << QByteArray(128, 'w') + "\r\nb" << QStringList{QString(128, u'w'), "b"};
+        QTest::newRow("a much longer line cut short") << QByteArray(5000, 'w') + "\r\nb\r\n"
+                                                      << QStringList{QString(128, u'w'), "b"};
+        QTest::newRow("a long last line cut short") << "a\r\n" + QByteArray(5000, 'w')
+                                                    << QStringList{"a", QString(128, u'w')};
     }
     void everyLineAfterTheHeaderIsHandedOver()
     {
@@ -207,6 +217,28 @@ private slots:
         QCOMPARE(words.lines.size(), count + 1 + (lead.isEmpty() ? 0 : 1));
         QCOMPARE(words.lines.last(), "last");
         QCOMPARE(words.lines.count(QString()), count);
+    }
+
+    // A word line is never held whole: a file of a few hundred megabytes
+    // without a line break (sparse, so quick to make and to read) is read to
+    // its end, the line cut short and the word after it handed over, without
+    // the process growing by anything like the line's size.
+    void aHugeWordLineIsReadPastWithoutBeingKept()
+    {
+        constexpr qint64 lineBytes = 300LL * 1024 * 1024;
+        const QString path = write(header());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(header().size() + lineBytes));
+            QVERIFY(file.seek(file.size()));
+            QCOMPARE(file.write("\r\nlast"), 6);
+        }
+        const Words words = readWords(path);
+        QCOMPARE(words.lines, QStringList({QString(MaxWordLine + 1, QChar()), QStringLiteral("last")}));
+        rusage usage{};
+        QCOMPARE(::getrusage(RUSAGE_SELF, &usage), 0);
+        QVERIFY2(usage.ru_maxrss * 1024 < lineBytes / 2, qPrintable(QString::number(usage.ru_maxrss)));
     }
 
     // Read into the engine, a word line loses its outer blanks and is upper

@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "tests/support/test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,42 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
         }
+    }
+
+    // A folder's name may not be text either (the program's own folder, say):
+    // reached through an OpenablePath, its files open, and RealPath turns a
+    // path through that link back into the folder's own bytes, which FileUrl
+    // spells for another program. A path that leads nowhere stays as given.
+    void aFolderOfAnyNameIsReachedAndNamedBackByItsBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()) + "/jeu\xE9";
+        const QByteArray page = folder + "/index.html";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const int made = ::open(page.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "page", 4), 4);
+        ::close(made);
+
+        const OpenablePath openable(folder);
+        QVERIFY(openable.path() != QFile::decodeName(folder));
+        QFile file(openable.path() + QStringLiteral("/index.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("page"));
+        const QByteArray real = RealPath(QFile::encodeName(file.fileName()));
+        QCOMPARE(real, page);
+        const QUrl url = FileUrl(real);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(QByteArray::fromPercentEncoding(url.toEncoded()), "file://" + page);
+        QCOMPARE(RealPath(folder + "/missing"), folder + "/missing");
+        ::unlink(page.constData());
+        ::rmdir(folder.constData());
+    }
+
+    // The running program's folder, as the system spells it.
+    void theProgramFolderIsTheRunningProgramsOwn()
+    {
+        QCOMPARE(QFile::decodeName(ProgramFolder()), QCoreApplication::applicationDirPath());
     }
 
     // A copy is made only as a new file, whole, and one the owner may edit

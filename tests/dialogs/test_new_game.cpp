@@ -1,5 +1,6 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
+#include "common/file_name.h"
 #include "game_folder.h"
 #include "shell/wordrop.h"
 #include "tests/support/keys.h"
@@ -9,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/list_box.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 QStringList entries(const QListWidget* list)
@@ -335,8 +341,8 @@ private slots:
 
     // The player's own category files are listed with the shipped ones, in one
     // sorted list, and each plays its own words. A file of the player's takes
-    // the place of the shipped file of the same name, even one that is no
-    // category file, which leaves that name out.
+    // the place of the shipped file of the same name; one that is no category
+    // file is not listed.
     void ownCategoriesAreListedWithTheShippedOnes_data()
     {
         QTest::addColumn<QStringList>("shipped");
@@ -353,8 +359,8 @@ private slots:
             << QStringList{"own A", "shipped a"};
         QTest::newRow("only the player's files") << QStringList{} << QStringList{"x"} << QStringList{"x"}
                                                  << QStringList{"own x"};
-        QTest::newRow("the player's broken file hides the shipped one")
-            << QStringList{"a", "b"} << QStringList{"b broken"} << QStringList{"a"} << QStringList{"shipped a"};
+        QTest::newRow("the player's broken file of its own is left out")
+            << QStringList{"a"} << QStringList{"b broken"} << QStringList{"a"} << QStringList{"shipped a"};
     }
     void ownCategoriesAreListedWithTheShippedOnes()
     {
@@ -385,17 +391,110 @@ private slots:
         QCOMPARE(playAll(app), titles.join(u'\r').toUpper() + u'\r');
     }
 
-    // The player's own category folder is made when the categories are
-    // listed, so there is a place for their files from the first start.
-    void theOwnFolderIsMadeWhenTheCategoriesAreListed()
+    // A file of the player's that is no category file (saved with line
+    // feeds alone after Edit, say) does not take the shipped file's place:
+    // the shipped one is listed and played. As the dialog shows, a box names
+    // the player's file and the checker's reason, once a run: the dialog is
+    // loaded again for every game, and says nothing more of it.
+    void thePlayersBrokenFileLeavesTheShippedOneAndIsNamedOnce()
     {
         GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("shipped a", "1", {"shipped a"}));
+        folder.addFile(QStringLiteral("b"), GameFolder::category("shipped b", "1", {"shipped b"}));
+        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("\r\n", "\n"));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        QCOMPARE(entries(dialog.listCategory), QStringList({"a", "b"}));
+        ModalSeen seen;
+        QMessageBox::Icon icon{};
+        QMessageBox::StandardButtons buttons;
+        answerMessageBox(&seen, &icon, &buttons);
+        dialog.Show();
+        QTRY_VERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("New Game"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(seen.text, folder.ownCategories()
+                                + QStringLiteral("/b is not a category file, so the game's own file of that name is "
+                                                 "listed instead.\nline 1: ends with a line feed alone; a line must "
+                                                 "end with CR LF (or CR)"));
+        QCOMPARE(playAll(app), QStringLiteral("SHIPPED A\rSHIPPED B\r"));
+
+        QVERIFY(!dialog.IsLoaded());
+        dialog.Load();
+        QCOMPARE(entries(dialog.listCategory), QStringList({"a", "b"}));
+        dialog.Show();
+        // Queued after the dialog's own word on showing: should that open a
+        // box, this runs inside its wait and closes it.
+        bool boxAgain = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxAgain = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QCoreApplication::processEvents();
+        QVERIFY(!boxAgain);
+        dialog.Unload();
+    }
+
+    // The player's own category folder is made when the categories are
+    // listed, so there is a place for their files from the first start. A
+    // relative XDG_DATA_HOME is ignored, as the XDG rules have it: the folder
+    // is made in the home folder's default place, not under the folder the
+    // game was started from.
+    void theOwnFolderIsMadeWhenTheCategoriesAreListed_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("XDG_DATA_HOME set") << QByteArray();
+        QTest::newRow("XDG_DATA_HOME relative") << QByteArray("data");
+        QTest::newRow("XDG_DATA_HOME relative with a dot") << QByteArray("./data");
+    }
+    void theOwnFolderIsMadeWhenTheCategoriesAreListed()
+    {
+        QFETCH(QByteArray, dataHome);
+        GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
-        QVERIFY(!QFileInfo::exists(folder.ownCategories()));
+        QTemporaryDir home;
+        QTemporaryDir started;
+        const QByteArray homeBefore = qgetenv("HOME");
+        const QString startedBefore = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", homeBefore);
+            QDir::setCurrent(startedBefore);
+        });
+        QString own = folder.ownCategories();
+        if (!dataHome.isEmpty()) {
+            qputenv("HOME", QFile::encodeName(home.path()));
+            qputenv("XDG_DATA_HOME", dataHome);
+            QVERIFY(QDir::setCurrent(started.path()));
+            own = home.filePath(QStringLiteral(".local/share/") + QCoreApplication::applicationName()
+                                + QStringLiteral("/Categories"));
+        }
+        QVERIFY(!QFileInfo::exists(own));
         Wordrop app(folder.path());
         app.newGame().Load();
-        QVERIFY(QFileInfo(folder.ownCategories()).isDir());
+        QVERIFY(QFileInfo(own).isDir());
+        QCOMPARE(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(app.newGame().listCategory->ListCount(), 1);
+        app.newGame().Unload();
+    }
+
+    // A program folder whose name is not valid text, reached from its bytes
+    // as the program reaches its own folder, lists and plays its categories.
+    void aProgramFolderNamedInBytesListsItsCategories()
+    {
+        GameFolder folder;
+        folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"apple"}));
+        QTemporaryDir links;
+        const QByteArray program = QFile::encodeName(links.path()) + "/jeu\xE9";
+        QCOMPARE(::symlink(QFile::encodeName(folder.path()).constData(), program.constData()), 0);
+        const auto removeLink = qScopeGuard([&] { ::unlink(program.constData()); });
+        const OpenablePath programFolder(program);
+        Wordrop app(programFolder.path());
+        app.newGame().Load();
+        QCOMPARE(entries(app.newGame().listCategory), QStringList({"a"}));
+        QCOMPARE(playAll(app), QStringLiteral("APPLE\r"));
     }
 
     // Edit on a shipped category first copies it into the player's own folder

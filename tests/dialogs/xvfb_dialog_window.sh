@@ -2,7 +2,8 @@
 # The dialogs under a real window manager (openbox), driven from the keyboard:
 # New Game is transient for the main window, so minimising it takes the main
 # window along and never leaves the blocked main window alone on screen;
-# Escape leaves New Game, Enter presses Ok in Game Options.
+# Escape leaves New Game, Enter presses Ok in Game Options. The program runs
+# from a folder whose name is not valid UTF-8: it still finds its categories.
 # Runs on the private X server of with_xvfb.sh:
 #   with_xvfb.sh bash xvfb_dialog_window.sh path/to/wordrop source/folder
 # Exits 77 (skipped) when openbox is missing.
@@ -18,10 +19,11 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done
 
-mkdir "$work/game"
-cp "$wordrop" "$work/game/"
-cp -r "$source/Categories" "$source/Media" "$work/game/"
-"$work/game/wordrop" 2>/dev/null &
+game="$work/jeu"$'\xe9'
+mkdir "$game"
+cp "$wordrop" "$game/"
+cp -r "$source/Categories" "$source/Media" "$game/"
+"$game/wordrop" 2>/dev/null &
 pids+=($!)
 . "$(dirname "$0")/../support/waitfor.sh"
 main=$(waitfor '^Wordrop 3.0$')

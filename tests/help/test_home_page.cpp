@@ -1,4 +1,5 @@
 #include "categories/category_file.h"
+#include "common/file_name.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "tests/support/test_main.h"
@@ -7,11 +8,32 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// What the desktop is asked to open when the home page is chosen in a game of
+// the program folder appPath: nothing, should the main window close on it.
+QList<QUrl> homePageOpened(const QString& appPath)
+{
+    Wordrop app(appPath);
+    frmHangman& main = app.hangman();
+    main.Load();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    main.mnuHelpWebHome->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return main.IsLoaded() ? catcher.opened : QList<QUrl>();
+}
+}
 
 class TestHomePage : public QObject {
     Q_OBJECT
@@ -24,19 +46,35 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
         const QString folder = root.filePath(QStringLiteral("my games #1 %20 ?"));
         QVERIFY(QDir().mkpath(folder));
-        Wordrop app(folder);
-        frmHangman& main = app.hangman();
-        main.Load();
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        main.mnuHelpWebHome->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-        QCOMPARE(catcher.opened.size(), 1);
-        const QUrl page = catcher.opened.first();
+        const QList<QUrl> opened = homePageOpened(folder);
+        QCOMPARE(opened.size(), 1);
+        const QUrl page = opened.first();
         QVERIFY(page.isLocalFile());
         QCOMPARE(page.toLocalFile(), folder + QStringLiteral("/Help/index.html"));
-        QVERIFY(main.IsLoaded());
+    }
+
+    // A program folder whose name is not valid text is reached through the
+    // process's own link to it; the browser, another program, is handed the
+    // manual's real path, spelled from the folder's bytes.
+    void theHomePageOfAFolderNamedInBytesIsItsRealPath()
+    {
+        QTemporaryDir root;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+        const QByteArray folder = QFile::encodeName(QFileInfo(root.path()).canonicalFilePath()) + "/jeu\xE9";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const OpenablePath openable(folder);
+        QVERIFY(QDir().mkpath(openable.path() + QStringLiteral("/Help")));
+        QFile manual(openable.path() + QStringLiteral("/Help/index.html"));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        const auto remove = qScopeGuard([&] {
+            manual.remove();
+            QDir(openable.path()).rmdir(QStringLiteral("Help"));
+            ::rmdir(folder.constData());
+        });
+        const QList<QUrl> opened = homePageOpened(openable.path());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QByteArray::fromPercentEncoding(opened.first().toEncoded()), "file://" + folder + "/Help/index.html");
     }
 
     // Every link and picture of the page copied beside the program points

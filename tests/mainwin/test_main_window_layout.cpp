@@ -12,8 +12,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <limits>
 
 namespace {
+// Where a stored position puts the window along one axis.
+enum Placement { Stays, Centred, AtFarEdge, AtNearEdge };
+
 struct MenuLine {
     QString caption;  // "-" for a separator
     QKeySequence shortcut;
@@ -305,26 +309,36 @@ private slots:
             QCOMPARE(counter->Caption(), QString());
     }
 
-    // A stored position beyond the screen is brought back to the centre on
-    // that axis only; a position exactly at the screen's edge stays.
-    void aPositionBeyondTheScreenIsCentredOnThatAxis_data()
+    // A stored position that leaves the window wholly off the screen puts it
+    // in the middle of that axis; one that leaves it partly off moves it just
+    // far enough to show it whole; one on the screen stays. The 32-bit limits
+    // are positions like any other. On a screen too small for the window (the
+    // run at twice the scale) its top and left edges show, at 0.
+    void aStoredPositionIsBroughtOnScreen_data()
     {
         const QSize screen = ScreenSizeTwips();
+        constexpr int max = std::numeric_limits<int>::max();
+        constexpr int min = std::numeric_limits<int>::min();
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("left");
-        QTest::addColumn<bool>("centreTop");
-        QTest::addColumn<bool>("centreLeft");
-        QTest::newRow("top beyond") << 20000 << 1500 << true << false;
-        QTest::newRow("left beyond") << 1500 << 20000 << false << true;
-        QTest::newRow("top at the edge") << screen.height() << 1500 << false << false;
-        QTest::newRow("negative stays") << -600 << -300 << false << false;
+        QTest::addColumn<int>("topPlaced");
+        QTest::addColumn<int>("leftPlaced");
+        QTest::newRow("on the screen") << 1500 << 1200 << int(Stays) << int(Stays);
+        QTest::newRow("top beyond") << 20000 << 1500 << int(Centred) << int(Stays);
+        QTest::newRow("left beyond") << 1500 << 20000 << int(Stays) << int(Centred);
+        QTest::newRow("top at the bottom edge") << screen.height() << 1500 << int(AtFarEdge) << int(Stays);
+        QTest::newRow("bottom below the screen") << screen.height() - 1500 << 1500 << int(AtFarEdge) << int(Stays);
+        QTest::newRow("right beyond the screen") << 1500 << screen.width() - 1500 << int(Stays) << int(AtFarEdge);
+        QTest::newRow("partly above and left") << -600 << -300 << int(AtNearEdge) << int(AtNearEdge);
+        QTest::newRow("32-bit maximum") << max << max << int(Centred) << int(Centred);
+        QTest::newRow("32-bit minimum") << min << min << int(Centred) << int(Centred);
     }
-    void aPositionBeyondTheScreenIsCentredOnThatAxis()
+    void aStoredPositionIsBroughtOnScreen()
     {
         QFETCH(int, top);
         QFETCH(int, left);
-        QFETCH(bool, centreTop);
-        QFETCH(bool, centreLeft);
+        QFETCH(int, topPlaced);
+        QFETCH(int, leftPlaced);
         QTemporaryDir folder;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         {
@@ -336,8 +350,24 @@ private slots:
         frmHangman& m = app.hangman();
         m.Load();
         const QSize screen = ScreenSizeTwips();
-        QCOMPARE(m.Top(), centreTop ? twipsToPixels((screen.height() - m.Height()) / 2) * TwipsPerPixel : top);
-        QCOMPARE(m.Left(), centreLeft ? twipsToPixels((screen.width() - m.Width()) / 2) * TwipsPerPixel : left);
+        // Twips, as the window holds them: whole pixels.
+        const auto expected = [](int placed, int stored, int size, int extent) {
+            if (size > extent)
+                return 0;
+            switch (Placement(placed)) {
+            case Stays: return stored;
+            case Centred: return twipsToPixels((extent - size) / 2) * TwipsPerPixel;
+            case AtFarEdge: return twipsToPixels(extent - size) * TwipsPerPixel;
+            case AtNearEdge: return 0;
+            }
+            return -1;
+        };
+        // Before it shows, the window's height lacks the title bar.
+        const int height = std::max(m.Height(), frmHangman::StandardHeight);
+        QCOMPARE(m.Top(), expected(topPlaced, top, height, screen.height()));
+        QCOMPARE(m.Left(), expected(leftPlaced, left, m.Width(), screen.width()));
+        QVERIFY(m.Top() >= 0 && (m.Top() + height <= screen.height() || m.Top() == 0));
+        QVERIFY(m.Left() >= 0 && (m.Left() + m.Width() <= screen.width() || m.Left() == 0));
     }
 
     // Exit saves the window's position and the settings, then unloads the

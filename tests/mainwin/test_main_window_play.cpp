@@ -527,7 +527,15 @@ private slots:
         QCOMPARE(m.GameState, StatePlaying);
         QCOMPARE(f.app->game.GetWordsDrawn(), 1);
         m.mnuGameAbort_Click();
-        QTest::mouseClick(m.textDisplay->viewport(), Qt::LeftButton);
+        // Selecting the revealed word, to copy it, is no click.
+        QWidget* display = m.textDisplay->viewport();
+        const int y = m.textDisplay->cursorRect().center().y();
+        QTest::mousePress(display, Qt::LeftButton, {}, QPoint(1, y));
+        QTest::mouseMove(display, QPoint(display->width() / 2, y));
+        QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(display->width() - 1, y));
+        QCOMPARE(m.GameState, StateWordOver);
+        QCOMPARE(m.textDisplay->SelText(), m.textDisplay->Text());
+        QTest::mouseClick(display, Qt::LeftButton);
         QCOMPARE(m.GameState, StatePlaying);
         QCOMPARE(f.app->game.GetWordsDrawn(), 2);
     }
@@ -633,10 +641,20 @@ private slots:
         QCOMPARE(m.GameState, StatePlaying);
         f.app->multiplayer.MultiplayerOn = false;
 
+        // Ctrl+C follows "&Copy": nothing while it is disabled, the
+        // selection once the word is over.
         m.textDisplay->setFocus();
+        m.textDisplay->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(m.textDisplay, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
         QTest::keyClick(m.textDisplay, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(m.GameState, StateWordOver);
         QCOMPARE(m.StatusText(), LostText);
+        m.textDisplay->selectAll();
+        QTest::keyClick(m.textDisplay, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), m.textDisplay->Text());
     }
 
     // The timer picture opens the Options dialog only when the Options

@@ -84,6 +84,44 @@ private slots:
         QCOMPARE(boxClicks.count(), 1);
     }
 
+    // Selecting text in a text box with the mouse is not a click: a press
+    // and release far apart, a drag that comes back, or a release that
+    // leaves a selection (Shift extends it) raise no Click.
+    void selectingInATextBoxIsNotAClick_data()
+    {
+        QTest::addColumn<QList<int>>("pathX");  // press, moves, release
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("click") << QList<int>{20, 20} << Qt::KeyboardModifiers() << true << QString();
+        QTest::newRow("drag across") << QList<int>{2, 60, 150} << Qt::KeyboardModifiers() << false
+                                     << QStringLiteral("GALLOWS");
+        QTest::newRow("drag that comes back") << QList<int>{20, 80, 20, 20} << Qt::KeyboardModifiers() << false
+                                              << QString();
+        QTest::newRow("shift and click") << QList<int>{150, 150} << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                         << QStringLiteral("GALLOWS");
+    }
+    void selectingInATextBoxIsNotAClick()
+    {
+        QFETCH(QList<int>, pathX);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, click);
+        QFETCH(QString, selected);
+        TextBox box;
+        box.resize(200, 40);
+        box.SetText(QStringLiteral("GALLOWS"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy clicks(&box, &TextBox::Click);
+        const int y = box.cursorRect().center().y();
+        QTest::mousePress(box.viewport(), Qt::LeftButton, modifiers, QPoint(pathX.first(), y));
+        for (qsizetype i = 1; i + 1 < pathX.size(); ++i)
+            QTest::mouseMove(box.viewport(), QPoint(pathX[i], y));
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, modifiers, QPoint(pathX.last(), y));
+        QCOMPARE(clicks.count(), click ? 1 : 0);
+        QCOMPARE(box.SelText(), selected);
+    }
+
     // An interval of 0 never fires, even when enabled; a disabled timer never
     // fires whatever its interval.
     void aTimerFiresOnlyWhenEnabledWithAnInterval_data()
@@ -245,8 +283,8 @@ private slots:
 
     // Several folders list as one, in one sorted order; a file of a later
     // folder takes the place of the earlier folder's file of the same name
-    // (same bytes: a name differing in case is another file), and each entry
-    // keeps the path of its own file.
+    // (same bytes: a name differing in case is another file) unless the
+    // caller turns it down, and each entry keeps the path of its own file.
     void aFileListOfSeveralFoldersKeepsTheLaterFileOfAName()
     {
         QTemporaryDir first;
@@ -267,6 +305,17 @@ private slots:
                                      second.filePath("c"), second.filePath("d")}));
         QCOMPARE(files.NativeName(4), QByteArray("d"));
         QCOMPARE(files.NativePath(5), QByteArray());
+
+        // A later file the caller turns down leaves the earlier one listed;
+        // it is asked only about files that would take another's place.
+        QByteArrayList asked;
+        files.SetPaths({first.path(), second.path()}, [&](const QByteArray& path) {
+            asked << path;
+            return !path.endsWith("/d");
+        });
+        QCOMPARE(asked, QByteArrayList({QFile::encodeName(second.filePath("d"))}));
+        QCOMPARE(entries(files), QStringList({"a", "b", "C", "c", "d"}));
+        QCOMPARE(QFile::decodeName(files.NativePath(4)), first.filePath("d"));
     }
 
     // A folder that is not there, or no folder at all, lists nothing.

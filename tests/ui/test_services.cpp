@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <limits>
 
 class TestServices : public QObject {
     Q_OBJECT
@@ -122,6 +123,8 @@ private slots:
         QTest::newRow("negative") << -8 << -1;
         QTest::newRow("window width") << 6240 << 416;
         QTest::newRow("odd size") << 4695 << 313;
+        QTest::newRow("32-bit maximum") << std::numeric_limits<int>::max() << 143165576;
+        QTest::newRow("32-bit minimum") << std::numeric_limits<int>::min() << -143165577;
     }
     void twipsBecomePixels()
     {
