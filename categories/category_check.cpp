@@ -1,9 +1,9 @@
 #include "category_check.h"
 
 #include "categories/category_file.h"
+#include "common/file_name.h"
 #include "engine/game.h"
 
-#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -65,18 +65,21 @@ QString describeWords(const QString& path)
 }
 }
 
-int CheckCategoryFiles(const QStringList& paths)
+int CheckCategoryFiles(const QList<QByteArray>& paths)
 {
     if (paths.isEmpty()) {
-        QTextStream(stderr) << "usage: wordrop --check FILE...\n";
+        std::fputs("usage: wordrop --check FILE...\n", stderr);
         return 2;
     }
-    QTextStream out(stdout);
     bool allGood = true;
-    for (const QString& path : paths) {
-        const std::optional<CategoryFault> fault = CategoryFileFault(path);
+    for (const QByteArray& path : paths) {
+        const OpenablePath file(path);
+        const std::optional<CategoryFault> fault = CategoryFileFault(file.path());
         allGood = allGood && !fault;
-        out << path << ": " << (fault ? describe(*fault) : describeWords(path)) << '\n';
+        // The name is shown as given, byte for byte, as the shell or ls shows it.
+        const QByteArray line =
+            path + ": " + (fault ? describe(*fault) : describeWords(file.path())).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, line.size(), stdout);
     }
     return allGood ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #pragma once
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 // For the people who write word lists: prints one line per file, its name,
 // then "ok" with the number of words the game would load from it and the
 // number it declares, or the first reason it is not a category file. The
-// status is 0 when every file is a category file. Needs no display.
-int CheckCategoryFiles(const QStringList& paths);
+// status is 0 when every file is a category file. Needs no display. Paths are
+// native, as the command line gives them: bytes that need not be valid text.
+int CheckCategoryFiles(const QList<QByteArray>& paths);
