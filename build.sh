@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-          dpkg-dev appstream desktop-file-utils
+          dpkg-dev appstream desktop-file-utils reuse lintian man-db
           clang-14 libclang-rt-14-dev)
 
 missing=()
