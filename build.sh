@@ -3,7 +3,7 @@
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test
 #   ./build.sh bench  build and run the benchmarks
-#   ./build.sh package  build the Debian package build/wordrop_<version>_amd64.deb
+#   ./build.sh package  build the Debian package build/wordrop_<version>-1_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
