@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up this machine, builds the game, then runs it or its tests.
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test

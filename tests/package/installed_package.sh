@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a player installs it: the Debian package is made from the
 # build and checked by lintian, unpacked into a root of its own, its desktop
 # entry, software centre file, manual page, copyright and changelog are
