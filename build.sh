@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up this machine, builds the game, then runs it or its tests.
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test
 #   ./build.sh bench  build and run the benchmarks
-#   ./build.sh package  build the Debian package build/wordrop_<version>_amd64.deb
+#   ./build.sh package  build the Debian package build/wordrop_<version>-1_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-          dpkg-dev appstream desktop-file-utils
+          dpkg-dev appstream desktop-file-utils reuse lintian man-db
           clang-14 libclang-rt-14-dev)
 
 missing=()

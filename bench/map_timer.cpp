@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long after its start a top-level window
 // of each title given was mapped.
 //   map_timer TITLE... -- PROGRAM [ARGUMENTS...]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time on a private X server (Xvfb, no window manager): from process
 # start to the splash mapped and to the main window mapped, the median of RUNS
 # runs (11 unless given), beside a bare Qt window built in the same build.

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "category_check.h"
 
+#include "common/file_name.h"
 #include "engine/game.h"
 
-#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -88,18 +92,21 @@ QString describeWords(const QString& path)
 }
 }
 
-int CheckCategoryFiles(const QStringList& paths)
+int CheckCategoryFiles(const QList<QByteArray>& paths)
 {
     if (paths.isEmpty()) {
-        QTextStream(stderr) << "usage: wordrop --check FILE...\n";
+        std::fputs("usage: wordrop --check FILE...\n", stderr);
         return 2;
     }
-    QTextStream out(stdout);
     bool allGood = true;
-    for (const QString& path : paths) {
-        const std::optional<CategoryFault> fault = checkedFault(path);
+    for (const QByteArray& path : paths) {
+        const OpenablePath file(path);
+        const std::optional<CategoryFault> fault = checkedFault(file.path());
         allGood = allGood && !fault;
-        out << path << ": " << (fault ? CategoryFaultReason(*fault) : describeWords(path)) << '\n';
+        // The name is shown as given, byte for byte, as the shell or ls shows it.
+        const QByteArray line =
+            path + ": " + (fault ? CategoryFaultReason(*fault) : describeWords(file.path())).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, line.size(), stdout);
     }
     return allGood ? 0 : 1;
 }

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # wordrop_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [LABELS <labels...>]
 #              [WRAPPER <script>])
 # One Qt Test executable per area, run offscreen with a private runtime folder

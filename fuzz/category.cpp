@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A category file as the game takes it in: tested, its header and words read
 // into a game, and every word played out letter by letter.
 #include "categories/category_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loading window's clip reader on any bytes: a clip it accepts has
 // frames of one size and a frame time.
 #include "fuzz_input.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang and runs each for a bounded time, one
 # after another.
 #   fuzz/run.sh TARGET|all SECONDS [RUNS]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed clips of the clip target into the folder given: two
 // frames of 5 by 3 pixels in each layout the reader knows.
 #include "tests/ui/avi_writer.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings store as a player may have edited it: read as the main window
 // loads, then what was read is saved and must read back the same.
 #include "fuzz_input.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the other player's bytes go through before anything is applied: the
 // framing, the line parser and every number and letter-flag reader. The input
 // is cut into arrivals at places the input itself chooses.

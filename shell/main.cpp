@@ -1,19 +1,16 @@
-#include "categories/category_check.h"
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/file_name.h"
+#include "shell/command_line.h"
 #include "shell/wordrop.h"
 #include "ui/application.h"
 
-#include <QCoreApplication>
-#include <string_view>
-
 int main(int argc, char** argv)
 {
-    // Checking word lists opens no window: it is settled before anything
-    // looks for a display.
-    if (argc > 1 && std::string_view(argv[1]) == "--check") {
-        QCoreApplication core(argc, argv);
-        return CheckCategoryFiles(QCoreApplication::arguments().mid(2));
-    }
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     Application application(argc, argv);
     // The player's data folder is named after the program however it was
     // started, and the desktop matches its windows to the installed entry.

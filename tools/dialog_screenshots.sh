@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the dialogs for the README, taken from the real program under
 # a private X server with a window manager, so each dialog shows with
 # the frame and title bar the window manager gives it: new_game.png,

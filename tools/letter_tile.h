@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The wooden letter tile that the title artwork, the icon and the loading clip
 // are built from. Light comes from the upper left in every picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_assets ROOT: draws the game's pictures into ROOT/assets, synthesises
 // its sounds and loading clip into ROOT/Media and writes the contact sheet
 // ROOT/docs/contact_sheet.png.

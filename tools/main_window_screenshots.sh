@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the main window for the README, under a private X server with
 # a window manager: docs/main_idle.png (after startup), docs/main_playing.png
 # (mid-word) and the same word in the compact and minimal views

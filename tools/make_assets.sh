@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the asset generator and regenerates every picture, sound, the loading
 # clip and the contact sheet. The output is the same byte for byte on every run.
 set -euo pipefail

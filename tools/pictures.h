@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture the game shows, drawn from code. Sizes are those of the
 // places the game puts them in; `scale` 2 draws the same picture with twice

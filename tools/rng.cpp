@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "rng.h"
 
 Rng::Rng(quint64 seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}

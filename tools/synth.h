@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A tiny additive synthesiser: notes are sums of sine partials under an
 // attack and an exponential decay, mixed into a mono buffer.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the screenshot scripts: a private X server with a window manager,
 # and a way to photograph a window with the frame the window manager gave it.
 # metacity draws only the title buttons a window allows, as desktop window

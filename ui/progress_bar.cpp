@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "progress_bar.h"
 
 #include <cmath>

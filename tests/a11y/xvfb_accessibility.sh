@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a screen reader meets it: the built program on a private X
 # server, its windows read over the accessibility bus:
 #   with_xvfb.sh dbus-run-session -- bash xvfb_accessibility.sh path/to/wordrop

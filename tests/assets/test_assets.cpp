@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures, sounds and loading clip are usable by the game:
 // pictures are compiled in at the sizes their places need, the wave files are
 // a format every back end plays, and the clip reads in the game's own clip

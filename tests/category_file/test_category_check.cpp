@@ -1,33 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "category_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
 
-namespace {
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+#include <fstream>
 
-// The program as a player runs it from a terminal, with no display of any
-// kind: were it to make a window system connection, it would fail.
-Run check(const QStringList& files, const QString& folder)
+namespace {
+ProgramRun check(const QStringList& files, const QString& folder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/wordrop"),
-                  QStringList{QStringLiteral("--check")} + files);
-    if (!program.waitForFinished(30'000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return runWithoutDisplay(QStringList{QStringLiteral("--check")} + files, folder);
 }
 
 const QString EndsEarly = QStringLiteral("; a category file starts with ten header lines");
@@ -117,10 +105,10 @@ private slots:
         QFETCH(QString, report);
         QFETCH(int, status);
         const QString path = dir.write(QStringLiteral("list.txt"), bytes);
-        const Run run = check({path}, dir.path());
-        QCOMPARE(run.out, path + ": " + report + '\n');
+        const ProgramRun run = check({path}, dir.path());
+        QCOMPARE(run.out, (path + ": " + report + '\n').toUtf8());
         QCOMPARE(run.status, status);
-        QCOMPARE(run.err, QString());
+        QCOMPARE(run.err, QByteArray());
     }
 
     // What is no file at all is named as such.
@@ -136,8 +124,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, report);
-        const Run run = check({path}, dir.path());
-        QCOMPARE(run.out, path + ": " + report + '\n');
+        const ProgramRun run = check({path}, dir.path());
+        QCOMPARE(run.out, (path + ": " + report + '\n').toUtf8());
         QCOMPARE(run.status, 1);
     }
 
@@ -152,23 +140,41 @@ private slots:
         dir.write(bad, header("WORDROP", "none"));
         const QString other = dir.write(QStringLiteral("other.txt"), header());
 
-        const Run mixed = check({good, bad, other}, dir.path());
-        QCOMPARE(mixed.out, good + ": ok: 2 words (declared 2)\n" + bad + ": " + Count + "\"none\"\n" + other
-                                + ": ok: 0 words (declared 3)\n");
+        const ProgramRun mixed = check({good, bad, other}, dir.path());
+        QCOMPARE(mixed.out, (good + ": ok: 2 words (declared 2)\n" + bad + ": " + Count + "\"none\"\n" + other
+                             + ": ok: 0 words (declared 3)\n")
+                                .toUtf8());
         QCOMPARE(mixed.status, 1);
 
-        const Run allGood = check({other, good}, dir.path());
-        QCOMPARE(allGood.out, other + ": ok: 0 words (declared 3)\n" + good + ": ok: 2 words (declared 2)\n");
+        const ProgramRun allGood = check({other, good}, dir.path());
+        QCOMPARE(allGood.out, (other + ": ok: 0 words (declared 3)\n" + good + ": ok: 2 words (declared 2)\n").toUtf8());
         QCOMPARE(allGood.status, 0);
     }
 
     // With nothing to check, it says how it is used, and fails.
     void noFileToCheckShowsTheUsage()
     {
-        const Run run = check({}, dir.path());
-        QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, QStringLiteral("usage: wordrop --check FILE...\n"));
+        const ProgramRun run = check({}, dir.path());
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray("usage: wordrop --check FILE...\n"));
         QCOMPARE(run.status, 2);
+    }
+
+    // A name need not be valid text: the file is found by the bytes it was
+    // given as, the way the game lists and loads it, and the name is shown
+    // as given. The shell hands such names over, as in `--check *`; the
+    // folder holds that one file.
+    void namesThatAreNotTextAreChecked()
+    {
+        const QTemporaryDir folder;
+        const QByteArray name = "Caf\xe9 list.txt";
+        std::ofstream(QFile::encodeName(folder.path()).toStdString() + '/' + name.toStdString(), std::ios::binary)
+            << (header("WORDROP", "2") + "one\r\ntwo\r\n").toStdString();
+        const QString script = QStringLiteral("exec \"$0\" --check * \"$(printf 'gone\\351.txt')\"");
+        const ProgramRun run =
+            runWithoutDisplay({QStringLiteral("-c"), script, builtProgram()}, folder.path(), QStringLiteral("/bin/sh"));
+        QCOMPARE(run.out, name + ": ok: 2 words (declared 2)\n" + "gone\xe9.txt: no such file\n");
+        QCOMPARE(run.status, 1);
     }
 
     // Every category shipped with the game checks out, with as many words as
@@ -178,9 +184,9 @@ private slots:
         const QDir folder(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/Categories"));
         const QStringList names = folder.entryList(QDir::Files, QDir::Name);
         QVERIFY(!names.isEmpty());
-        const Run run = check(names, folder.path());
+        const ProgramRun run = check(names, folder.path());
         QCOMPARE(run.status, 0);
-        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QRegularExpressionMatch ok =

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
 #include "common/file_name.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run with Qt scaling everything twice as large (QT_SCALE_FACTOR=2), as on a
 // screen of twice the density: each picture the started game shows is the
 // copy drawn at twice the size, not the ordinary one blown up, and takes the

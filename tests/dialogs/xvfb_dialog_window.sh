@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The dialogs under a real window manager (openbox), driven from the keyboard:
 # New Game is transient for the main window, so minimising it takes the main
 # window along and never leaves the blocked main window alone on screen;

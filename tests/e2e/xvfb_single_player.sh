@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The shipped program played end to end by keyboard on a private X server:
 # the splash, New Game with a category checked, a word won and a word lost by
 # typing, the list used up, Options changed, Exit, and a restart that reads the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the main window under a real display, for screenshots and for the
 // check that typed letters reach the game through key preview.
 //   main_window_show idle                 the window after startup

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Letters typed under a real X display reach the game through key preview,
 # whatever has the focus; keys that go to the menu bar or an open menu, and
 # Enter or Space, never guess. Alt+N and Enter start the next word in every view. Runs on the private X server of with_xvfb.sh:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failure.h"
 #include "free_port.h"
 #include "multiplayer/tcp_connect.h"

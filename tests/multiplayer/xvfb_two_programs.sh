@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two copies of the built game play one word together over loopback on a
 # real X display: the first hosts, the second joins by address; each
 # guesses on its turn, the guest sends a chat line, the host solves the

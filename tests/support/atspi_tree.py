@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the game's windows as a screen reader does, over the accessibility
 bus. Usage: atspi_tree.py main|dialog|labels WINDOW-TITLE. "main" and
 "dialog" check the window and print what is wrong (exit 1 on a fault);

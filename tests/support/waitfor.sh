@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that drive windows on an X server.
 # The id of the first visible window whose title matches, within 20 seconds
 # (or whose class matches: waitfor --class NAME). A search that meets a window

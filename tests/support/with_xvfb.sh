@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on a private X server of its own, so it sees real
 # keyboard focus and input. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -u

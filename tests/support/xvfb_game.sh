@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that drive the built program on the private X server of
 # with_xvfb.sh, inside a session bus of their own (dbus-run-session): starts
 # the accessibility bus, lays out a game folder of its own (the program, its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small program run by test_program_end: one scenario of how the program
 // ends, named by its argument. What happens is printed on standard output; a
 // message box is answered with OK after its title and text are printed.

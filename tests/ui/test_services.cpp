@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "probe_form.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
