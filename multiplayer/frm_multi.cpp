@@ -5,6 +5,8 @@
 #include "frm_multi.h"
 
 #include "common/failure.h"
+#include "multiplayer/host_addresses.h"
+#include "settings/options.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -13,21 +15,35 @@
 #include "ui/services.h"
 #include "ui/twips.h"
 
+#include <QAbstractSocket>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 
 namespace {
 const QString ConnectionError = QStringLiteral("Connection Error");
+
+// What a failed join tried, and what the players can do about it.
+QString joinFailure(const QString& description, const QString& host, quint16 port)
+{
+    return description
+           + QStringLiteral("\rCould not reach \"%1\" on TCP port %2.\r"
+                            "Check the address, and ask the other player to press \"Wait\" first "
+                            "and to allow TCP port %2 through their firewall.")
+                 .arg(host)
+                 .arg(port);
+}
 }
 
 frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmMulti::build()
 {
-    auto* window = new DialogWindow(QStringLiteral("Start Multiplayer Game"), 4575, 3240, true);
+    // Taller than the classic layout by the address box above the buttons.
+    auto* window = new DialogWindow(QStringLiteral("Start Multiplayer Game"), 4575, 4695, true);
 
     optionServer = new QRadioButton(QStringLiteral("Host Game"), window);
     optionServer->setGeometry(twipsRect(120, 120, 1215, 495));
@@ -40,10 +56,15 @@ QWidget* frmMulti::build()
     textHost = new QLineEdit(frameClient);
     textHost->setGeometry(twipsRect(240, 360, 3855, 495));
     textHost->setAccessibleName(frameClient->title());  // the box is spoken by its frame
+    textAddresses = new TextBox(window);
+    textAddresses->setGeometry(twipsRect(120, 2640, 4335, 1335));
+    textAddresses->setAccessibleName(QStringLiteral("Addresses of this computer"));
+    textAddresses->setFocusPolicy(Qt::ClickFocus);  // to copy from; the tab order stays as it was
+    textAddresses->hide();
     cmdStart = new QPushButton(QStringLiteral("Wait"), window);
-    cmdStart->setGeometry(twipsRect(840, 2640, 1215, 495));
+    cmdStart->setGeometry(twipsRect(840, 4095, 1215, 495));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
-    cmdCancel->setGeometry(twipsRect(2280, 2640, 1215, 495));
+    cmdCancel->setGeometry(twipsRect(2280, 4095, 1215, 495));
     // Enter in the host box starts through textHost_KeyPress, which disables
     // the button before the dialog would press it as its default.
     cmdStart->setDefault(true);
@@ -74,6 +95,7 @@ void frmMulti::Form_Load()
     connect(&tcpConnect, &TcpConnect::ConnectionRequest, this, &frmMulti::tcpConnect_ConnectionRequest);
     connect(&tcpConnect, &TcpConnect::Connected, this, &frmMulti::tcpConnect_Connect);
     connect(&tcpConnect, &TcpConnect::Error, this, &frmMulti::tcpConnect_Error);
+    textHost->setText(Options::LastHost());
 }
 
 // A link not handed over goes with the dialog, and closes as it goes.
@@ -113,6 +135,8 @@ void frmMulti::cmdStart_Click()
             SetCaption(QStringLiteral("Waiting for Other Player ..."));
             tcpConnect.localPort = port;
             tcpConnect.listen();
+            textAddresses->SetText(reachableAtLines(systemInterfaces(), port).join(u'\n'));
+            textAddresses->show();
         } else {
             SetCaption(QStringLiteral("Connecting to remote host ..."));
             tcpConnect.remoteHost = textHost->text();
@@ -140,14 +164,21 @@ void frmMulti::tcpConnect_ConnectionRequest(qint32 requestID)
 // From here on the connection is the main window's, and the dialog has done its work.
 void frmMulti::tcpConnect_Connect()
 {
+    if (optionClient->isChecked())
+        Options::KeepLastHost(textHost->text());
     link_->tcpConnect.disconnect(this);
     app.hangman().linkConnected(std::move(link_), optionServer->isChecked());
     Unload();
 }
 
 // Before the connection is made: after it, the main window reports errors.
+// The number comes with its name, since a refused connection is number 0.
 void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
-    ReportError(number, description, ConnectionError);
+    const QString name = QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(number));
+    if (optionClient->isChecked())
+        ReportError(number, joinFailure(description, textHost->text(), port), ConnectionError, name);
+    else
+        ReportError(number, description, ConnectionError, name);
     Unload();
 }

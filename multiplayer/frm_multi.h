@@ -12,6 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TextBox;
 class Wordrop;
 
 // The Start Multiplayer Game dialog: host a game or join one. It makes the
@@ -46,6 +47,7 @@ public:
     QRadioButton* optionClient = nullptr;
     QGroupBox* frameClient = nullptr;
     QLineEdit* textHost = nullptr;
+    TextBox* textAddresses = nullptr;  // shown while the host waits
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -47,6 +47,8 @@ const std::array<Entry, RowCount> Entries = {
     number<qint16>("Settings/Minimum Word Length", "0"),
     Entry{QStringLiteral("Settings/Sound"), QStringLiteral("1"), 0, 1, true},
 };
+// Text as typed, apart from the table: nothing loads or saves it with the settings.
+const QString LastHostKey = QStringLiteral("Multiplayer/Last Host");
 
 using Values = std::array<qint64, RowCount>;
 
@@ -139,4 +141,16 @@ void Options::SaveSettings(QPoint windowTwips) const
     const Values values{windowTwips.y(), windowTwips.x(), TimeCheck, MinWordLength, SoundOn};
     for (int row = 0; row < RowCount; ++row)
         store.setValue(Entries[row].key, written(Entries[row], values[row]));
+}
+
+QString Options::LastHost()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
+    return storedText(store, LastHostKey);
+}
+
+void Options::KeepLastHost(const QString& host)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
+    store.setValue(LastHostKey, host);
 }

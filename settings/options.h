@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -29,4 +30,9 @@ public:
     StoredPosition LoadSettings(QPoint windowTwips);
     // Written once while the main window unloads.
     void SaveSettings(QPoint windowTwips) const;
+
+    // The host this game last joined ("Multiplayer" / "Last Host"), offered
+    // when it joins again; kept at once, as the join succeeds.
+    static QString LastHost();
+    static void KeepLastHost(const QString& host);
 };

@@ -8,10 +8,12 @@
 #include "ui/form.h"
 #include "ui/services.h"
 
-void ReportError(qint32 number, const QString& description, const QString& label)
+void ReportError(qint32 number, const QString& description, const QString& label, const QString& numberName)
 {
-    MsgBox(label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ")
-               + QString::number(number),
+    QString shown = QString::number(number);
+    if (!numberName.isEmpty())
+        shown += QStringLiteral(" (%1)").arg(numberName);
+    MsgBox(label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ") + shown,
            MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
 }
 

@@ -11,7 +11,10 @@ class Form;
 
 // The failure box: the label, " : ", the description, a carriage return,
 // "Error Number : " and the number. Numbers beyond 16 bits are shown in full.
-void ReportError(qint32 number, const QString& description, const QString& label);
+// A name given for the number follows it in brackets, for numbers that read
+// wrongly alone (a refused connection is socket error 0).
+void ReportError(qint32 number, const QString& description, const QString& label,
+                 const QString& numberName = {});
 
 // Runs the body of a procedure that guards itself: a failure abandons the
 // body, is reported with the label, and then closes `window` (when given).

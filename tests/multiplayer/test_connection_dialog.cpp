@@ -4,6 +4,7 @@
 
 #include "free_port.h"
 #include "multiplayer/frm_multi.h"
+#include "multiplayer/host_addresses.h"
 #include "players.h"
 #include "shell/frm_hangman.h"
 #include "tests/support/modal.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace {
 struct Flags {
@@ -63,12 +65,13 @@ private slots:
         frmMulti& dialog = player.app->multi();
         dialog.Load();
         QCOMPARE(dialog.Caption(), QStringLiteral("Start Multiplayer Game"));
-        QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(3240)));
+        QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(4695)));
         QVERIFY(dialog.optionServer->isChecked());
         QVERIFY(!dialog.optionClient->isChecked());
         QCOMPARE(dialog.frameClient->title(), QStringLiteral("Enter IP address or Host name"));
         QVERIFY(dialog.textHost->text().isEmpty());
         QCOMPARE(dialog.textHost->accessibleName(), dialog.frameClient->title());
+        QVERIFY(dialog.textAddresses->isHidden());
         for (int round = 0; round < 2; ++round) {
             QVERIFY(!dialog.frameClient->isEnabled());
             QCOMPARE(dialog.cmdStart->text(), QStringLiteral("Wait"));
@@ -145,9 +148,9 @@ private slots:
         QVERIFY(watch.boxes.isEmpty());
     }
 
-    // Cancel while waiting, by its button, by Escape or by the close box,
-    // closes the dialog and stops listening: a game that then tries to join
-    // is refused. Nothing has changed.
+    // While waiting the host shows this machine's addresses. Cancel, by its
+    // button, by Escape or by the close box, closes the dialog and stops
+    // listening: a game that then tries to join is refused. Nothing has changed.
     void cancelWhileWaitingStopsListening_data()
     {
         QTest::addColumn<int>("how");
@@ -161,9 +164,11 @@ private slots:
         GameFolder folder;
         const quint16 port = freePort();
         GameCopy player(folder, port);
-        hostGame(*player.app, [&player, how] {
+        hostGame(*player.app, [&player, how, port] {
             frmMulti& dialog = player.app->multi();
             QCOMPARE(dialog.Caption(), QStringLiteral("Waiting for Other Player ..."));
+            QVERIFY(dialog.textAddresses->isVisible());
+            QCOMPARE(dialog.textAddresses->Text(), reachableAtLines(systemInterfaces(), port).join(u'\n'));
             QVERIFY(!dialog.cmdStart->isEnabled());
             QVERIFY(!dialog.optionClient->isEnabled());
             QVERIFY(dialog.cmdCancel->isEnabled());
@@ -186,23 +191,42 @@ private slots:
         QCOMPARE(late.error(), QAbstractSocket::ConnectionRefusedError);
     }
 
+    // A successful join keeps the address as typed, and the next dialog
+    // offers it; a failed one leaves the kept address alone.
+    void theHostBoxOffersTheLastAddressJoined()
+    {
+        Players players;
+        players.connect(QStringLiteral("localhost"));
+        const QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(store.value(QStringLiteral("Multiplayer/Last Host")).toString(), QStringLiteral("localhost"));
+
+        GameCopy later(players.folder, freePort());
+        BoxWatch watch;
+        joinGame(*later.app, QStringLiteral("127.0.0.1"));
+        QCOMPARE(watch.boxes.size(), 1);
+        later.app->multi().Load();
+        QCOMPARE(later.app->multi().textHost->text(), QStringLiteral("localhost"));
+    }
+
     // A connection that cannot be made shows the "Connection Error" box with
     // the socket's number and description, and the dialog closes; the game
-    // is as before and can try again.
+    // is as before and can try again. A failed join names what it tried and
+    // what the players can do; a socket's number comes with its name, so that
+    // a refusal (number 0) never reads as no error.
     void aFailedConnectionIsReportedAndClosesTheDialog_data()
     {
         QTest::addColumn<bool>("join");
         QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("number");
-        QTest::newRow("refused") << true << "127.0.0.1" << int(QAbstractSocket::ConnectionRefusedError);
-        QTest::newRow("host not found") << true << "" << int(QAbstractSocket::HostNotFoundError);
-        QTest::newRow("port taken") << false << "" << int(QAbstractSocket::AddressInUseError);
+        QTest::addColumn<QString>("number");
+        QTest::newRow("refused") << true << "127.0.0.1" << "0 (ConnectionRefusedError)";
+        QTest::newRow("host not found") << true << "" << "2 (HostNotFoundError)";
+        QTest::newRow("port taken") << false << "" << QString::number(QAbstractSocket::AddressInUseError);
     }
     void aFailedConnectionIsReportedAndClosesTheDialog()
     {
         QFETCH(bool, join);
         QFETCH(QString, address);
-        QFETCH(int, number);
+        QFETCH(QString, number);
         GameFolder folder;
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::Any, 0));
@@ -217,7 +241,12 @@ private slots:
         const BoxWatch::Box& box = watch.boxes.at(0);
         QCOMPARE(box.title, QStringLiteral("Wordrop Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Connection Error : ")), qPrintable(box.text));
-        QVERIFY2(box.text.endsWith(QStringLiteral("\rError Number : ") + QString::number(number)), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("\rError Number : ") + number), qPrintable(box.text));
+        const QStringList hint{QStringLiteral("Could not reach \"%1\" on TCP port %2.").arg(address).arg(port),
+                               QStringLiteral("press \"Wait\" first"),
+                               QStringLiteral("allow TCP port %1 through their firewall").arg(port)};
+        for (const QString& part : hint)
+            QVERIFY2(box.text.contains(part) == join, qPrintable(box.text));
         QVERIFY(!player.app->multi().IsLoaded());
         QCOMPARE(flagsOf(*player.app), (Flags{false, false, false, true}));
         QCOMPARE(player.main().GameState, StateIdle);

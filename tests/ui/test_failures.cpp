@@ -54,30 +54,36 @@ private slots:
 
     // The failure box: title "Wordrop Error", warning icon, one OK button, and
     // the label, " : ", the description, a carriage return, "Error Number : "
-    // and the number in full.
+    // and the number in full, followed by its name in brackets when one is given.
     void reportErrorShowsOneFixedWarningBox_data()
     {
         QTest::addColumn<qint32>("number");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("numberName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("overflow") << 6 << "Overflow" << "Error" << "Error : Overflow\rError Number : 6";
-        QTest::newRow("empty description") << 5 << "" << "Error" << "Error : \rError Number : 5";
-        QTest::newRow("negative number") << -2 << "Lost" << "Connection Error"
+        QTest::newRow("overflow") << 6 << "Overflow" << "Error" << "" << "Error : Overflow\rError Number : 6";
+        QTest::newRow("empty description") << 5 << "" << "Error" << "" << "Error : \rError Number : 5";
+        QTest::newRow("negative number") << -2 << "Lost" << "Connection Error" << ""
                                          << "Connection Error : Lost\rError Number : -2";
-        QTest::newRow("beyond 16 bits") << 70'000 << "Big" << "Error" << "Error : Big\rError Number : 70000";
-        QTest::newRow("lowest 32-bit number") << std::numeric_limits<qint32>::min() << "<b>x</b>" << "Error"
+        QTest::newRow("beyond 16 bits") << 70'000 << "Big" << "Error" << "" << "Error : Big\rError Number : 70000";
+        QTest::newRow("lowest 32-bit number") << std::numeric_limits<qint32>::min() << "<b>x</b>" << "Error" << ""
                                               << "Error : <b>x</b>\rError Number : -2147483648";
+        QTest::newRow("number 0 with its name") << 0 << "Connection refused" << "Connection Error"
+                                                << "ConnectionRefusedError"
+                                                << "Connection Error : Connection refused\r"
+                                                   "Error Number : 0 (ConnectionRefusedError)";
     }
     void reportErrorShowsOneFixedWarningBox()
     {
         QFETCH(qint32, number);
         QFETCH(QString, description);
         QFETCH(QString, label);
+        QFETCH(QString, numberName);
         QFETCH(QString, text);
         BoxSeen seen;
         answerFailureBox(seen);
-        ReportError(number, description, label);
+        ReportError(number, description, label, numberName);
         QCOMPARE(seen.shown, 1);
         QCOMPARE(seen.title, QStringLiteral("Wordrop Error"));
         QCOMPARE(seen.text, text);
