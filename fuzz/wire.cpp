@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte sets the arrival length; 0 stands for one arrival of everything.
     const std::size_t cut = data[0];
     const QByteArrayView input(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    QByteArray rest;
+    LineRest rest;
     QByteArray rebuilt;
     bool dropped = false;
     for (qsizetype at = 0; at < input.size();) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const FramedLines framed = takeLines(rest, input.sliced(at, length));
         at += length;
         dropped = dropped || framed.restDropped;
-        require(rest.size() <= MaxLineRest);
+        require(rest.bytes.size() <= MaxLineRest);
         for (const QByteArray& line : framed.lines) {
             require(!line.contains('\r'));
             rebuilt += line + '\r';

@@ -18,7 +18,6 @@
 #include <QAbstractSocket>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -175,7 +174,7 @@ void frmMulti::tcpConnect_Connect()
 // The number comes with its name, since a refused connection is number 0.
 void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
-    const QString name = QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(number));
+    const QString name = TcpConnect::ErrorName(number);
     if (optionClient->isChecked())
         ReportError(number, joinFailure(description, textHost->text(), port), ConnectionError, name);
     else

@@ -7,7 +7,10 @@
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
+#include "ui/message_log.h"
 #include "ui/services.h"
+
+#include <QMessageBox>
 
 // One arrival from the other player, applied whole and in order; the link
 // reads the next only once this returns, also when a line waits in a
@@ -15,7 +18,7 @@
 // stays.
 void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped)
 {
-    runOrReportAndClose(QStringLiteral("Connection Error"), nullptr, [&] {
+    try {
         for (const WireLine& message : messages) {
             if (!app.multiplayer.link->isOpen())
                 return;  // the game ended while a message box was open
@@ -25,7 +28,23 @@ void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool re
             throw Failure(FailureNumber::InvalidArgument,
                           QStringLiteral("Message longer than %1 characters").arg(MaxLineRest));
         }
-    });
+    } catch (const Failure& failure) {
+        reportConnectionFailure(failure.number, failure.description);
+    }
+}
+
+void frmHangman::reportConnectionFailure(qint32 number, const QString& description, const QString& numberName)
+{
+    if (connectionFailureBox_) {
+        ++failuresSince_;
+        connectionFailureBox_->setText(connectionFailureText_
+                                       + QStringLiteral("\r\r%1 more connection errors since.").arg(failuresSince_));
+        return;
+    }
+    failuresSince_ = 0;
+    connectionFailureText_ = ErrorText(number, description, QStringLiteral("Connection Error"), numberName);
+    MsgBoxBeside(Window(), connectionFailureText_, MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"),
+                 connectionFailureBox_);
 }
 
 void frmHangman::applyMessage(const WireLine& message)
@@ -38,7 +57,9 @@ void frmHangman::applyMessage(const WireLine& message)
         return;
     }
     if (message.key == WireKey::Chat) {
-        MsgBox(text, MsgBoxStyle::Exclamation, QStringLiteral("Incoming Message"));
+        if (!chatLog_)
+            chatLog_ = new MessageLog(QStringLiteral("Incoming Message"), Window());
+        chatLog_->add(text);
         return;
     }
     // The rest mirrors the host's window, which only a guest shows.

@@ -11,6 +11,7 @@
 #include "ui/services.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 // The dialog connects or fails; either way the window is as before, and a
 // connection puts it into two-player mode for the rest of the run.
@@ -42,6 +43,7 @@ void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
     connect(link.get(), &PeerLink::messagesArrived, this, &frmHangman::tcpConnect_DataArrival);
     connect(link.get(), &PeerLink::closed, this, &frmHangman::tcpConnect_Close);
     connect(link.get(), &PeerLink::failed, this, &frmHangman::tcpConnect_Error);
+    connect(link.get(), &PeerLink::stalled, this, &frmHangman::tcpConnect_Stalled);
     app.multiplayer.connected(std::move(link), host);
 }
 
@@ -58,19 +60,31 @@ void frmHangman::mnuGameSend_Click()
     });
 }
 
+// The player may still close this window while the box is up.
 void frmHangman::tcpConnect_Close()
 {
     timerHang->SetEnabled(false);
-    MsgBox(QStringLiteral("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
-           QStringLiteral("Connection Closed"));
+    QPointer<QMessageBox> box;
+    MsgBoxBeside(Window(), QStringLiteral("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
+                 QStringLiteral("Connection Closed"), box);
     EndMulti();
 }
 
 // The game goes on until its next message finds the connection gone.
 void frmHangman::tcpConnect_Error(qint16 number, const QString& description)
 {
-    ReportError(number, description, QStringLiteral("Connection Error"));
     app.multiplayer.link->close();
+    reportConnectionFailure(number, description, TcpConnect::ErrorName(number));
+}
+
+void frmHangman::tcpConnect_Stalled()
+{
+    if (!IsLoaded())
+        return;  // the game ended meanwhile
+    reportConnectionFailure(PeerLink::StalledError,
+                            QStringLiteral("The other player has not taken what was sent (over %1 bytes waiting)")
+                                .arg(PeerLink::MaxUnsent));
+    EndMulti();
 }
 
 void frmHangman::EndMulti()

@@ -6,26 +6,31 @@
 
 #include <utility>
 
-FramedLines takeLines(QByteArray& rest, QByteArrayView arrived)
+FramedLines takeLines(LineRest& rest, QByteArrayView arrived)
 {
     FramedLines framed;
     qsizetype start = 0;
     for (qsizetype cr = arrived.indexOf('\r'); cr >= 0; cr = arrived.indexOf('\r', start)) {
         const QByteArrayView piece = arrived.sliced(start, cr - start);
-        if (rest.isEmpty()) {
+        if (std::exchange(rest.skipping, false)) {
+            // The end of the line that was dropped.
+        } else if (rest.bytes.isEmpty()) {
             framed.lines << piece.toByteArray();
         } else {
-            rest += piece;
-            framed.lines << std::exchange(rest, QByteArray());
+            rest.bytes += piece;
+            framed.lines << std::exchange(rest.bytes, QByteArray());
         }
         start = cr + 1;
     }
     const QByteArrayView tail = arrived.sliced(start);
-    if (rest.size() + tail.size() > MaxLineRest) {
-        rest.clear();
+    if (rest.skipping)
+        return framed;
+    if (rest.bytes.size() + tail.size() > MaxLineRest) {
+        rest.bytes.clear();
+        rest.skipping = true;
         framed.restDropped = true;
     } else {
-        rest += tail;
+        rest.bytes += tail;
     }
     return framed;
 }

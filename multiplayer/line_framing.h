@@ -13,10 +13,19 @@ constexpr qsizetype MaxLineRest = 64 * 1024;
 // The lines that one arrival completes.
 struct FramedLines {
     QList<QByteArray> lines;  // each without its carriage return
-    bool restDropped = false;  // the rest grew past MaxLineRest and was thrown away
+    bool restDropped = false;  // a line grew past MaxLineRest and is being thrown away
+};
+
+// What an arrival leaves to the next: the start of a line not yet ended, or,
+// once such a start grew past MaxLineRest, that the rest of that line up to
+// its carriage return is to be skipped.
+struct LineRest {
+    QByteArray bytes;
+    bool skipping = false;
 };
 
 // Lines end at a carriage return and nowhere else. TCP may cut a line
 // anywhere, so the unterminated end of an arrival stays in `rest` and is
-// completed by the next one. Bytes are framed before they are decoded.
-FramedLines takeLines(QByteArray& rest, QByteArrayView arrived);
+// completed by the next one. Bytes are framed before they are decoded. A
+// line too long to keep is dropped whole and reported once.
+FramedLines takeLines(LineRest& rest, QByteArrayView arrived);

@@ -16,26 +16,32 @@ PeerLink::PeerLink()
 
 void PeerLink::send(WireKey key, QStringView payload)
 {
-    if (!hungUp_)
-        tcpConnect.SendData(encodeLine(key, payload));
+    if (silent_)
+        return;
+    tcpConnect.SendData(encodeLine(key, payload));
+    if (tcpConnect.BytesToWrite() > MaxUnsent) {
+        hangUp();
+        // Told from the event loop: the sender is in the middle of a move.
+        QMetaObject::invokeMethod(this, &PeerLink::stalled, Qt::QueuedConnection);
+    }
 }
 
 void PeerLink::close()
 {
     open_ = false;
     tcpConnect.Close();
-    lineRest_.clear();
+    lineRest_ = {};
 }
 
 void PeerLink::hangUp()
 {
-    hungUp_ = true;
+    silent_ = true;
     close();
 }
 
 qsizetype PeerLink::bytesHeld() const
 {
-    return tcpConnect.BytesUnread() + arrivalBytes_ + lineRest_.size();
+    return tcpConnect.BytesUnread() + arrivalBytes_ + lineRest_.bytes.size();
 }
 
 // An arrival is what the socket holds when it is read. Handlers may wait in

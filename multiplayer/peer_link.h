@@ -23,6 +23,10 @@ class PeerLink : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxHeld = 2 * TcpConnect::MaxUnread + 2 * MaxLineRest;
+    // What may wait to be sent. A peer that leaves more than this unread is
+    // not playing: the link stops sending and reports it stalled.
+    static constexpr qsizetype MaxUnsent = 1024 * 1024;
+    static constexpr qint16 StalledError = -2;
 
     PeerLink();
 
@@ -49,13 +53,15 @@ signals:
     void closed();
     // The connection failed after it was made.
     void failed(qint16 number, const QString& description);
+    // The peer left more than MaxUnsent unread; the link has closed.
+    void stalled();
 
 private:
     void tcpConnect_DataArrival();
 
-    QByteArray lineRest_;
+    LineRest lineRest_;
     qsizetype arrivalBytes_ = 0;
     bool applying_ = false;
     bool open_ = true;
-    bool hungUp_ = false;
+    bool silent_ = false;  // whatever would still be sent is dropped
 };

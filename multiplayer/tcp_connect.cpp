@@ -6,6 +6,7 @@
 
 #include "common/failure.h"
 
+#include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <utility>
@@ -198,6 +199,16 @@ void TcpConnect::SendData(QByteArrayView data)
 QByteArray TcpConnect::GetData()
 {
     return socket_ ? socket_->readAll() : QByteArray();
+}
+
+qsizetype TcpConnect::BytesToWrite() const
+{
+    return socket_ ? socket_->bytesToWrite() : 0;
+}
+
+QString TcpConnect::ErrorName(qint16 number)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(number));
 }
 
 qsizetype TcpConnect::BytesUnread() const

@@ -24,6 +24,9 @@ public:
     // The failure of a send with no working connection.
     static constexpr qint16 NotConnectedError = -1;
     [[noreturn]] static void failNotConnected();
+    // The toolkit's name of an error number, for numbers that read wrongly
+    // alone (a refused connection is error 0); empty for numbers of our own.
+    static QString ErrorName(qint16 number);
     // The most the socket reads ahead of GetData; past it, the peer waits.
     static constexpr qsizetype MaxUnread = 64 * 1024;
 
@@ -51,6 +54,8 @@ public:
     // comes with a later DataArrival.
     QByteArray GetData();
     qsizetype BytesUnread() const;
+    // Written and not yet taken by the network.
+    qsizetype BytesToWrite() const;
 
     // Connected and Closed are the connect and close events, named apart
     // from the operations.

@@ -9,14 +9,17 @@
 #include "ui/form.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
 #include <optional>
 
 class Label;
+class MessageLog;
 class PeerLink;
 class QAction;
+class QMessageBox;
 class QMainWindow;
 class QMenu;
 class QPushButton;
@@ -115,6 +118,7 @@ public:
     void tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped);
     void tcpConnect_Close();
     void tcpConnect_Error(qint16 number, const QString& description);
+    void tcpConnect_Stalled();
     void mnuGameSend_Click();
     void textDisplay_Change();
     void labelCharLeft_Change();
@@ -210,6 +214,14 @@ private:
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);
+    // A failure of the connection, in one box over this window that holds
+    // the arrivals behind it but not the player: failures that come while it
+    // is open are counted in it.
+    void reportConnectionFailure(qint32 number, const QString& description, const QString& numberName = {});
+    QPointer<MessageLog> chatLog_;
+    QPointer<QMessageBox> connectionFailureBox_;
+    QString connectionFailureText_;
+    int failuresSince_ = 0;
     // While a word is in play or just over, a used letter shows whether the
     // word display holds it. Decided from the display alone, so a mirror of
     // the display and the letters shows the same.

@@ -8,13 +8,17 @@
 #include "ui/form.h"
 #include "ui/services.h"
 
-void ReportError(qint32 number, const QString& description, const QString& label, const QString& numberName)
+QString ErrorText(qint32 number, const QString& description, const QString& label, const QString& numberName)
 {
     QString shown = QString::number(number);
     if (!numberName.isEmpty())
         shown += QStringLiteral(" (%1)").arg(numberName);
-    MsgBox(label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ") + shown,
-           MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
+    return label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ") + shown;
+}
+
+void ReportError(qint32 number, const QString& description, const QString& label, const QString& numberName)
+{
+    MsgBox(ErrorText(number, description, label, numberName), MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
 }
 
 namespace failure_guard {

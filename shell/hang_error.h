@@ -15,6 +15,8 @@ class Form;
 // wrongly alone (a refused connection is socket error 0).
 void ReportError(qint32 number, const QString& description, const QString& label,
                  const QString& numberName = {});
+// The text of that box.
+QString ErrorText(qint32 number, const QString& description, const QString& label, const QString& numberName = {});
 
 // Runs the body of a procedure that guards itself: a failure abandons the
 // body, is reported with the label, and then closes `window` (when given).

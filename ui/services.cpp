@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,17 +17,37 @@
 // Boxes live on the heap: an event handled while one is open may unload the
 // window it belongs to, which deletes the box with it and ends its wait.
 
-int MsgBox(const QString& text, int style, const QString& title)
+namespace {
+QMessageBox* messageBox(QWidget* owner, const QString& text, int style, const QString& title)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    auto* box = new QMessageBox(owner);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setIcon((style & 0x70) == MsgBoxStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
+    return box;
+}
+}
+
+int MsgBox(const QString& text, int style, const QString& title)
+{
+    QPointer<QMessageBox> box = messageBox(QApplication::activeWindow(), text, style, title);
     box->exec();
     delete box;
     return MsgBoxResult::Ok;
+}
+
+void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString& title, QPointer<QMessageBox>& open)
+{
+    open = messageBox(owner, text, style, title);
+    open->setWindowModality(Qt::NonModal);
+    QEventLoop wait;
+    QObject::connect(open, &QMessageBox::finished, &wait, &QEventLoop::quit);
+    QObject::connect(open, &QObject::destroyed, &wait, &QEventLoop::quit);
+    open->show();
+    wait.exec();
+    delete open;
 }
 
 QString InputBox(const QString& prompt, const QString& title)

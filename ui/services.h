@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Message box styles: the sum of an icon and a button set.
@@ -20,6 +22,11 @@ constexpr int Ok = 1;
 
 // A modal message box with plain text; returns the button pressed.
 int MsgBox(const QString& text, int style, const QString& title);
+
+// A message box over `owner` that leaves the owner usable, so the player can
+// still close that window meanwhile. Returns when the box is closed or goes
+// with its owner; while it waits, `open` points to it.
+void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString& title, QPointer<QMessageBox>& open);
 
 // A modal input box; returns the text typed, or "" when cancelled.
 QString InputBox(const QString& prompt, const QString& title);

@@ -8,6 +8,7 @@
 #include "multiplayer/frm_multi.h"
 #include "shell/frm_hangman.h"
 #include "ui/controls.h"
+#include "ui/message_log.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -41,6 +42,13 @@ BoxWatch::~BoxWatch()
 
 bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
 {
+    // A chat window stays up; each line it shows counts as a box of its own.
+    auto* log = qobject_cast<MessageLog*>(watched);
+    if (log && event->type() == QEvent::Show && !watchedLogs_.contains(log)) {
+        watchedLogs_.append(log);
+        QObject::connect(log, &MessageLog::added, this,
+                         [this, log](const QString& line) { boxes.append({log->windowTitle(), line, true}); });
+    }
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show && !event->spontaneous()) {
         boxes.append({box->windowTitle(), box->text(), box->textFormat() == Qt::PlainText});

@@ -26,7 +26,8 @@ void hostGame(Wordrop& game, const std::function<void()>& whileWaiting);
 void joinGame(Wordrop& game, const QString& address);
 
 // While it lives, every message box that opens is recorded and closed with
-// OK as soon as its wait begins. Other modal windows are left alone.
+// OK as soon as its wait begins; every line a chat window shows is recorded
+// as a box of its own, and the window is left up. Other windows are left alone.
 class BoxWatch : public QObject {
 public:
     struct Box {
@@ -43,6 +44,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QPointer<QObject>> watchedLogs_;
 };
 
 // A complete game in one process, its main window shown, its two-player

@@ -8,6 +8,7 @@
 #include "shell/frm_hangman.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
+#include "ui/message_log.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -248,9 +249,27 @@ private slots:
         QVERIFY(side.watch.boxes.isEmpty());
     }
 
-    // While a chat box waits, what arrives next waits too, and is applied
-    // after the rest of the chat line's arrival, in order.
-    void arrivalsWaitForTheChatBoxInOrder()
+    // A chat window holds nothing up: what comes after a chat line is
+    // applied while the window is open, and the next chat lines are added to
+    // the same window, newest last.
+    void aChatWindowHoldsNothingUp()
+    {
+        GuestUnderTest side;
+        QVERIFY(side.join());
+        frmHangman& main = side.main();
+        QVERIFY(side.deliver("M:Player 1 : hi\rD:first\r"));
+        QCOMPARE(main.textDisplay->Text(), QStringLiteral("first"));
+        QVERIFY(side.deliver("M:Player 1 : again\rD:second\r"));
+        QCOMPARE(main.textDisplay->Text(), QStringLiteral("second"));
+        const QList<MessageLog*> logs = main.Window()->findChildren<MessageLog*>();
+        QCOMPARE(logs.size(), 1);
+        QVERIFY(logs.at(0)->isVisible());
+        QCOMPARE(logs.at(0)->lines(), (QStringList{"Player 1 : hi", "Player 1 : again"}));
+    }
+
+    // A failure box holds what arrives after it until it is closed; then it
+    // is applied, in order.
+    void arrivalsWaitForAFailureBoxInOrder()
     {
         GuestUnderTest side;
         QVERIFY(side.join());
@@ -262,14 +281,14 @@ private slots:
         QStringList whileOpen;
         side.watch.answer = [&](QMessageBox* box) {
             const int before = arrivals.size();
-            side.host.send("D:second\r");
+            side.host.send("D:second\rD:third\r");
             QVERIFY(QTest::qWaitFor([&] { return arrivals.size() > before; }));
             whileOpen = texts;
             box->button(QMessageBox::Ok)->click();
         };
-        QVERIFY(side.deliver("M:Player 1 : wait\rD:first\r", true));
-        QVERIFY(whileOpen.isEmpty());
-        QTRY_COMPARE(texts, (QStringList{"first", "second"}));
+        QVERIFY(side.deliver("D:first\rP:99999\r", true));
+        QCOMPARE(whileOpen, QStringList{"first"});
+        QTRY_COMPARE(texts, (QStringList{"first", "second", "third"}));
     }
 };
 

@@ -380,7 +380,7 @@ private slots:
         texts.sort();
         QCOMPARE(texts, (QStringList{
                             "Connection Closed|Multiplayer Connection Closed, Please Restart",
-                            "Wordrop Error|Connection Error : Network is down\rError Number : 10",
+                            "Wordrop Error|Connection Error : Network is down\rError Number : 10 (UnsupportedSocketOperationError)",
                             "Wordrop Error|Error : Socket is not connected\rError Number : -1",
                         }));
     }

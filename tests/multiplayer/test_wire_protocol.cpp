@@ -54,7 +54,7 @@ private slots:
         QFETCH(Bytes, arrivals);
         QFETCH(Bytes, lines);
         QFETCH(QByteArray, rest);
-        QByteArray kept;
+        LineRest kept;
         Bytes framed;
         for (const QByteArray& arrival : arrivals) {
             const FramedLines f = takeLines(kept, arrival);
@@ -62,25 +62,27 @@ private slots:
             framed += f.lines;
         }
         QCOMPARE(framed, lines);
-        QCOMPARE(kept, rest);
+        QCOMPARE(kept.bytes, rest);
     }
 
-    // A rest of up to 64 KiB waits; one byte more is dropped and said so,
-    // after the lines the arrival completed. Framing then goes on normally.
-    // A long line that arrives whole is a line like any other.
+    // A rest of up to 64 KiB waits; one byte more drops the line, said once,
+    // after the lines the arrival completed: the rest of that line is
+    // skipped up to its carriage return, however many pieces it comes in,
+    // and framing then goes on normally. A long line that arrives whole is a
+    // line like any other.
     void aRestPastTheCapIsDroppedAndReported()
     {
-        QByteArray kept;
+        LineRest kept;
         const QByteArray full(MaxLineRest - 3, 'x');
         FramedLines f = takeLines(kept, "L1a\rD:" + full.left(full.size() - 1));
         QCOMPARE(f.lines, Bytes{"L1a"});
         QVERIFY(!f.restDropped);
         f = takeLines(kept, "x");
         QVERIFY(!f.restDropped);
-        QCOMPARE(kept.size(), MaxLineRest - 1);
+        QCOMPARE(kept.bytes.size(), MaxLineRest - 1);
         f = takeLines(kept, "y");
         QVERIFY(!f.restDropped);
-        QCOMPARE(kept.size(), MaxLineRest);
+        QCOMPARE(kept.bytes.size(), MaxLineRest);
 
         f = takeLines(kept, "z\rL2b\rD:more");
         QCOMPARE(f.lines.size(), 2);
@@ -91,10 +93,15 @@ private slots:
         f = takeLines(kept, QByteArray(MaxLineRest, 'w'));
         QVERIFY(f.restDropped);
         QVERIFY(f.lines.isEmpty());
-        QVERIFY(kept.isEmpty());
+        QVERIFY(kept.bytes.isEmpty());
+        for (int piece = 0; piece < 3; ++piece) {
+            f = takeLines(kept, QByteArray(MaxLineRest, 'w'));
+            QVERIFY(f.lines.isEmpty());
+            QVERIFY(!f.restDropped);
+        }
 
-        f = takeLines(kept, "L3c\r");
-        QCOMPARE(f.lines, Bytes{"L3c"});
+        f = takeLines(kept, "L3c\rL3d\r");
+        QCOMPARE(f.lines, Bytes{"L3d"});
         QVERIFY(!f.restDropped);
 
         const QByteArray longLine = "M:" + QByteArray(3 * MaxLineRest, 'm');
