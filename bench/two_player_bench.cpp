@@ -212,3 +212,26 @@ void TwoPlayers_HostBytesPerWord(benchmark::State& state)
     }
 }
 BENCHMARK(TwoPlayers_HostBytesPerWord)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The most a host can make a guest draw in one line: the display at the
+// largest font size accepted, 500 points, with the longest text it shows,
+// MaxDisplayText characters (a longer one is cut to that). Applied through
+// the guest's arrival handler and painted; against it, the longest word
+// (127 characters) at the word display's own largest size, 36 points.
+void TwoPlayers_LargestDisplayText(benchmark::State& state)
+{
+    startApplication();
+    TwoGames games;
+    frmHangman& guest = games.guestMain();
+    const bool worst = state.range(0) == 1;
+    const QString text(worst ? 65000 : 127, u'W');
+    const QList<WireLine> lines = {{WireKey::FontSize, worst ? QStringLiteral("500") : QStringLiteral("36")},
+                                   {WireKey::Display, text}};
+    for (auto _ : state) {
+        guest.textDisplay->SetText(QString());
+        guest.tcpConnect_DataArrival(lines, false);
+        guest.textDisplay->repaint();
+    }
+    state.SetLabel(worst ? "F:500 and 65,000 characters, shown cut to MaxDisplayText" : "F:36 and a 127-letter word");
+}
+BENCHMARK(TwoPlayers_LargestDisplayText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

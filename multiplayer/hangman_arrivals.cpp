@@ -67,7 +67,7 @@ void frmHangman::applyMessage(const WireLine& message)
         return;
     switch (message.key) {
     case WireKey::Status: showHostStatus(text); break;
-    case WireKey::Display: textDisplay->SetText(text); break;
+    case WireKey::Display: textDisplay->SetText(text.left(MaxDisplayText)); break;
     case WireKey::FontSize: textDisplay->SetFontSize(readFontSize(text)); break;
     case WireKey::Letters: SetLetterState(text); break;
     case WireKey::CharsLeft: labelCharLeft->SetCaption(text); break;

@@ -19,6 +19,10 @@
 //   both ways       M: chat line
 //
 // The order is the order in which a receiver compares the keys.
+//
+// A host's display text is a word (127 characters at most) or a short
+// prompt; a guest shows no more of a "D:" payload than MaxDisplayText
+// characters, so no line can keep its window busy laying out text.
 enum class WireKey {
     Status,
     Display,
@@ -36,6 +40,8 @@ enum class WireKey {
     Time,
     Unknown,
 };
+
+constexpr qsizetype MaxDisplayText = 256;
 
 struct WireLine {
     WireKey key = WireKey::Unknown;
