@@ -82,6 +82,17 @@ private slots:
         QCOMPARE(side.main().textDisplay->Text(), QStringLiteral("after"));
     }
 
+    // A display line longer than any a host sends is shown cut to
+    // MaxDisplayText characters, whatever the font size.
+    void aDisplayLineIsShownCutToItsLimit()
+    {
+        GuestUnderTest side;
+        QVERIFY(side.join());
+        QVERIFY(side.deliver("F:500\rD:" + QByteArray(65000, 'W') + '\r'));
+        QCOMPARE(side.main().textDisplay->Text(), QString(MaxDisplayText, u'W'));
+        QCOMPARE(side.main().textDisplay->FontSize(), 500.0);
+    }
+
     // While a connection's failure box is open, the failures that follow
     // are counted in it instead of raising boxes of their own.
     void failuresWhileTheBoxIsOpenAreCountedInIt()
