@@ -49,6 +49,30 @@ QString frmHangman::playerName(Player player)
     return player == Player::One ? QStringLiteral("Player 1") : QStringLiteral("Player 2");
 }
 
+Player frmHangman::me() const
+{
+    return app.multiplayer.IsClient ? Player::Two : Player::One;
+}
+
+void frmHangman::mirrorFontSize()
+{
+    if (app.multiplayer.IsServer)
+        app.multiplayer.send(WireKey::FontSize,
+                             QString::number(textDisplay->FontSize(), 'g', QLocale::FloatingPointShortest));
+}
+
+void frmHangman::showTurn(std::optional<Player> turn)
+{
+    for (LetterButton* letter : cmdLetter)
+        letter->setDimmed(turn && *turn != me());
+}
+
+void frmHangman::showOutcome(Player player, bool solved)
+{
+    showTurn(std::nullopt);
+    sbarPlayer->SetCaption(playerName(player) + (solved ? QStringLiteral(" solved the word") : QStringLiteral(" lost the word")));
+}
+
 void frmHangman::showWordCounters()
 {
     labelCharLeft->SetCaption(QString::number(app.game.GetCharsLeft()) + QStringLiteral(" characters left"));
@@ -83,14 +107,12 @@ void frmHangman::StartWord()
             SwitchState(StateIdle);
             return;
         }
+        chosenLetters_.fill(false);
         SwitchState(StatePlaying);
         if (const qreal points = wordFontSize(game.GetWord().size()))
             textDisplay->SetFontSize(points);
+        mirrorFontSize();
         Multiplayer& mp = app.multiplayer;
-        if (mp.IsServer) {
-            const qreal points = textDisplay->FontSize();
-            mp.send(WireKey::FontSize, QString::number(points, 'g', QLocale::FloatingPointShortest));
-        }
         textDisplay->SetText(game.GetMaskedWord());
         showWordCounters();
         cmdLetter[letterIndex(game.GetHintLetter().at(0))]->setEnabled(false);
@@ -101,6 +123,8 @@ void frmHangman::StartWord()
         if (mp.MultiplayerOn) {
             SetStatusText(playerName(mp.turns.turn()));
             SendStatus();
+            sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+            showTurn(mp.turns.turn());
         }
     });
 }
@@ -112,6 +136,8 @@ void frmHangman::EndWord()
     Turns& turns = app.multiplayer.turns;
     const bool solved = game.GetCharsLeft() == 0;
     turns.credit(twoPlayer ? turns.turn() : Player::One, solved, twoPlayer);
+    if (twoPlayer)
+        showOutcome(turns.turn(), solved);
     QString message;
     if (!solved) {
         ShowPic(PictureLost);
@@ -144,12 +170,18 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
+            if (hostTurn_ && *hostTurn_ != Player::Two)
+                sbarPlayer->SetCaption(QStringLiteral("Wait: it is %1's turn").arg(playerName(*hostTurn_)));
             mp.send(WireKey::Guess, QString::number(Index));
             return;
         }
-        if (mp.MultiplayerOn && mp.turns.turn() != player)
+        if (mp.MultiplayerOn && mp.turns.turn() != player) {
+            if (player == me())
+                sbarPlayer->SetCaption(QStringLiteral("Wait: it is %1's turn").arg(playerName(mp.turns.turn())));
             return;
+        }
         cmdLetter[Index]->setEnabled(false);
+        chosenLetters_[Index] = true;
         Game& game = app.game;
         SoundEffect effect;
         if (game.GuessLetter(cmdLetter[Index]->text().at(0))) {
@@ -167,6 +199,7 @@ void frmHangman::guessLetter(qint16 Index, Player player)
                 mp.turns.switchTurn();
                 SetStatusText(playerName(mp.turns.turn()));
                 SendStatus();
+                showTurn(mp.turns.turn());
             }
             ShowPic(game.GetWrongGuesses());
             effect = SoundEffect::WrongLetter;

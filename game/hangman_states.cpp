@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 const QString Product = QStringLiteral("Wordrop 3.0");
@@ -111,10 +110,11 @@ void frmHangman::enterIdle()
     timerHang->SetEnabled(true);
     showSoundPicture();
     DisableLetters();
-    SetCaption(Product);
+    SetCaption(productCaption());
     SetStatusText(QStringLiteral("Welcome to Wordrop 3.0"));
     textDisplay->SetFontSize(16);
-    textDisplay->SetText(QStringLiteral("Select New Game on menu to start a new game"));
+    mirrorFontSize();
+    textDisplay->SetText(idlePrompt());
     labelCharLeft->SetCaption(QString());
     labelTryLeft->SetCaption(QString());
 }
@@ -193,22 +193,31 @@ void frmHangman::enterWordOver()
         SendLetterState();
 }
 
+QString frmHangman::productCaption() const
+{
+    return app.multiplayer.MultiplayerOn ? Product + QStringLiteral(" - Multiplayer Mode") : Product;
+}
+
+QString frmHangman::idlePrompt()
+{
+    return QStringLiteral("Select New Game on menu to start a new game");
+}
+
+// Only a letter chosen during the word is marked, whether the display holds it or not.
 void frmHangman::showLetterMarks()
 {
-    const QString display = textDisplay->Text();
-    // A guest shows the host's word or one of its prompts; words are upper
-    // case, the prompts are sentences.
-    const auto isPrompt = [&display] {
-        return std::any_of(display.begin(), display.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-    };
+    // The host knows its word; a guest knows what the host's display shows,
+    // which holds every letter found.
+    const QString word = GameState == StateJoined ? hostDisplay_ : app.game.GetWord();
     const bool wordShown = GameState == StatePlaying || GameState == StateWordOver
-                           || (GameState == StateJoined && !isPrompt());
-    for (LetterButton* letter : cmdLetter) {
+                           || (GameState == StateJoined && hostWord_ != HostWord::None);
+    for (int i = 0; i < 26; ++i) {
         using Mark = LetterButton::Mark;
-        if (!wordShown || letter->isEnabled())
+        LetterButton* letter = cmdLetter[i];
+        if (!wordShown || letter->isEnabled() || !chosenLetters_[i])
             letter->setMark(Mark::None);
         else
-            letter->setMark(display.contains(letter->text()) ? Mark::Hit : Mark::Miss);
+            letter->setMark(word.contains(QChar(u'A' + i)) ? Mark::Hit : Mark::Miss);
     }
 }
 

@@ -31,13 +31,17 @@ QString clockFormat()
 
 void frmHangman::timerHang_Timer()
 {
+    const auto showTimeOfDay = [this] { labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat())); };
     if (GameState == StateIdle) {
         // The gallows cycle through the stages of a word, never the won picture.
         TickCount = checkedAdd<qint16>(TickCount, 1) % PictureWon;
         ShowPic(TickCount);
-        labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat()));
+        showTimeOfDay();
     } else if (GameState == StatePlaying) {
         countDown();
+    } else if (GameState == StateJoined && !clockFromHost_) {
+        // A guest's clock is the host's once a word has started.
+        showTimeOfDay();
     }
 }
 

@@ -66,8 +66,14 @@ void frmHangman::applyMessage(const WireLine& message)
     if (!mp.IsClient)
         return;
     switch (message.key) {
-    case WireKey::Status: showHostStatus(text); break;
-    case WireKey::Display: textDisplay->SetText(text.left(MaxDisplayText)); break;
+    case WireKey::Status:
+        showHostStatus(text);
+        followHostStatus(text);
+        break;
+    case WireKey::Display:
+        followHostDisplay(text.left(MaxDisplayText));
+        textDisplay->SetText(text.left(MaxDisplayText));
+        break;
     case WireKey::FontSize: textDisplay->SetFontSize(readFontSize(text)); break;
     case WireKey::Letters: SetLetterState(text); break;
     case WireKey::CharsLeft: labelCharLeft->SetCaption(text); break;
@@ -75,12 +81,81 @@ void frmHangman::applyMessage(const WireLine& message)
     case WireKey::Attempts: labelAttemptCount->SetCaption(text); break;
     case WireKey::Correct: labelCorrect->SetCaption(text); break;
     case WireKey::Percent: labelPercent->SetCaption(text); break;
-    case WireKey::Picture: ShowPic(readShortNumber(text)); break;
+    case WireKey::Picture: {
+        const qint16 stage = readShortNumber(text);
+        followHostPicture(stage);
+        ShowPic(stage);
+        break;
+    }
     case WireKey::Sound: app.sound.PlaySoundEffect(SoundEffect(readShortNumber(text))); break;
     // The guest's clock shows Player 2's time.
-    case WireKey::Time: labelTime->SetCaption(text); break;
+    case WireKey::Time:
+        clockFromHost_ = true;
+        labelTime->SetCaption(text);
+        break;
     case WireKey::Guess:
     case WireKey::Chat:
     case WireKey::Unknown: break;
     }
+}
+
+// A turn named in the status starts the word when none is in play.
+void frmHangman::followHostStatus(const QString& text)
+{
+    hostTurn_.reset();
+    for (const Player player : {Player::One, Player::Two}) {
+        if (text == playerName(player))
+            hostTurn_ = player;
+    }
+    if (!hostTurn_)
+        return;
+    if (hostWord_ != HostWord::InPlay) {
+        hostWord_ = HostWord::InPlay;
+        chosenLetters_.fill(false);
+        for (int k = 0; k < 26; ++k)
+            hintLetters_[k] = !hostLetters_[k];
+        sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+    }
+    showTurn(hostTurn_);
+}
+
+// While the word is in play, a letter the host disables was chosen.
+void frmHangman::followHostLetters(const std::array<bool, 26>& enabled)
+{
+    hostLetters_ = enabled;
+    if (hostWord_ != HostWord::InPlay)
+        return;
+    for (int k = 0; k < 26; ++k)
+        chosenLetters_[k] = chosenLetters_[k] || (!enabled[k] && !hintLetters_[k]);
+}
+
+// The word's end shows the won or lost picture: the outcome goes to
+// whoever had the turn.
+void frmHangman::followHostPicture(qint16 stage)
+{
+    if (hostWord_ != HostWord::InPlay || (stage != PictureWon && stage != PictureLost))
+        return;
+    hostWord_ = HostWord::Over;
+    hostSolved_ = stage == PictureWon;
+    if (hostTurn_)
+        showOutcome(*hostTurn_, hostSolved_);
+}
+
+// A solved word's last letter is the one the revealed word shows first. The
+// host's prompt after the last word ends the game.
+void frmHangman::followHostDisplay(const QString& text)
+{
+    if (std::exchange(hostSolved_, false)) {
+        for (const QChar c : text) {
+            if (c >= u'A' && c <= u'Z' && !hostDisplay_.contains(c))
+                chosenLetters_[c.unicode() - u'A'] = true;
+        }
+    }
+    if (text == idlePrompt()) {
+        hostWord_ = HostWord::None;
+        hostTurn_.reset();
+        showTurn(std::nullopt);
+        showHostStatus(QStringLiteral("The game has ended; Player 1 may start a new one"));
+    }
+    hostDisplay_ = text;
 }

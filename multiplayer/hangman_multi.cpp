@@ -26,7 +26,9 @@ void frmHangman::mnuGameMulti_Click()
     // Send Message and Pause as a two-player game has them, for their keys
     // too, before the Game menu is next opened.
     mnuGame_Click();
-    SetCaption(QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
+    SetCaption(productCaption());
+    sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+    sbarPlayer->show();
     textDisplay->SetText(QStringLiteral("Waiting for Player 1 to start game ..."));
     if (mp.IsClient) {
         SwitchState(StateJoined);
@@ -96,13 +98,16 @@ void frmHangman::EndMulti()
 // sends is what the window returns to when it resumes.
 void frmHangman::SetLetterState(const QString& states)
 {
+    std::array<bool, 26> enabled{};
     for (int k = 0; k < 26; ++k) {
-        const bool enabled = letterEnabled(states, k);
+        enabled[k] = letterEnabled(states, k);
         if (GameState == StatePaused)
-            Snapshot.letters[k] = enabled;
+            Snapshot.letters[k] = enabled[k];
         else
-            cmdLetter[k]->setEnabled(enabled);
+            cmdLetter[k]->setEnabled(enabled[k]);
     }
+    followHostLetters(enabled);
+    showLetterMarks();
 }
 
 void frmHangman::showHostStatus(const QString& text)

@@ -165,6 +165,10 @@ public:
     Timer* timerHang = nullptr;
     QStatusBar* sbarHang = nullptr;
     Label* sbarText = nullptr;
+    // At the right of the status bar in a two-player game: which player this
+    // side is, whose turn it is when a letter is tried out of turn, and who
+    // solved or lost the word.
+    Label* sbarPlayer = nullptr;
 
     QMenu* mnuGame = nullptr;
     QAction* mnuGameNew = nullptr;
@@ -211,6 +215,34 @@ private:
     void enterWordOver();
     // The status bar's and the scores' name of a player.
     static QString playerName(Player player);
+    // The player this side is.
+    Player me() const;
+    // The window's caption between words: the product, and the mode once connected.
+    QString productCaption() const;
+    // What the display shows once the play list has run out.
+    static QString idlePrompt();
+    void mirrorFontSize();
+    // Letters look unavailable while it is the other player's turn; their
+    // enabled states are the game's and stay as they are.
+    void showTurn(std::optional<Player> turn);
+    void showOutcome(Player player, bool solved);
+    // What a guest learns of the host's word from what arrives: whether one
+    // is in play, whose turn it is, the letters disabled at its start (the
+    // hint), and the display text last sent.
+    void followHostStatus(const QString& text);
+    void followHostLetters(const std::array<bool, 26>& enabled);
+    void followHostPicture(qint16 stage);
+    void followHostDisplay(const QString& text);
+    enum class HostWord { None, InPlay, Over };
+    HostWord hostWord_ = HostWord::None;
+    std::optional<Player> hostTurn_;
+    std::array<bool, 26> hostLetters_{};  // enabled, as last sent
+    std::array<bool, 26> hintLetters_{};
+    QString hostDisplay_;
+    bool hostSolved_ = false;  // the word just ended solved: the revealed word tells the last letter
+    bool clockFromHost_ = false;
+    // The letters chosen during the word in play or just over, by either player.
+    std::array<bool, 26> chosenLetters_{};
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);

@@ -238,6 +238,10 @@ QWidget* frmHangman::build()
     // A size smaller than the client's, so the longest status (the word won) fits whole.
     sbarText->setFont(sansSerif(7.5, false));
     sbarHang->addWidget(sbarText, 1);
+    sbarPlayer = new Label;
+    sbarPlayer->setFont(sansSerif(7.5, false));
+    sbarPlayer->hide();  // a two-player game's
+    sbarHang->addPermanentWidget(sbarPlayer);
 
     buildMenus(window);
     connectMirrors();

@@ -7,10 +7,13 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 const QColor HitColour(0x1e, 0x8c, 0x45);
 const QColor MissColour(0xc0, 0x39, 0x2b);
+const QColor LetterColour(0x20, 0x20, 0x20);
 }
 
 LetterButton::LetterButton(QChar letter, QWidget* parent) : QPushButton(QString(letter), parent)
@@ -34,18 +37,31 @@ void LetterButton::changeEvent(QEvent* event)
         emit EnabledChange();
 }
 
-void LetterButton::paintEvent(QPaintEvent* event)
+// A marked letter is drawn dark over its tint, not in the pale colour of a
+// disabled button, so it stays readable.
+void LetterButton::paintEvent(QPaintEvent*)
 {
-    QPushButton::paintEvent(event);
-    if (mark_ == Mark::None)
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (dimmed_) {
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    if (mark_ == Mark::None) {
+        painter.drawControl(QStyle::CE_PushButton, option);
         return;
-    QPainter painter(this);
+    }
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = mark_ == Mark::Hit ? HitColour : MissColour;
     QColor tint = colour;
     tint.setAlpha(60);
     const QRectF inside = QRectF(rect()).adjusted(3, 3, -3, -3);
     painter.fillRect(inside, tint);
+    painter.setPen(LetterColour);
+    painter.drawText(rect(), Qt::AlignCenter, text());
     painter.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (mark_ == Mark::Hit) {
         // A tick in the lower right corner, clear of the letter.
@@ -59,4 +75,12 @@ void LetterButton::paintEvent(QPaintEvent* event)
         // A strike through the letter, corner to corner.
         painter.drawLine(inside.bottomLeft() + QPointF(3, -3), inside.topRight() + QPointF(-3, 3));
     }
+}
+
+void LetterButton::setDimmed(bool dimmed)
+{
+    if (dimmed == dimmed_)
+        return;
+    dimmed_ = dimmed;
+    update();
 }

@@ -17,6 +17,9 @@ public:
 
     Mark mark() const { return mark_; }
     void setMark(Mark mark);
+    // Drawn as unavailable, whatever its enabled state: the other player's turn.
+    bool dimmed() const { return dimmed_; }
+    void setDimmed(bool dimmed);
 
 signals:
     // The button was enabled or disabled.
@@ -28,4 +31,5 @@ protected:
 
 private:
     Mark mark_ = Mark::None;
+    bool dimmed_ = false;
 };

@@ -47,6 +47,8 @@ QAccessibleInterface* containers(const QString& className, QObject* object)
         return new ShownChildrenOnly(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget"))
         return new ShownChildrenOnly(widget, QAccessible::Client);
+    if (className == QLatin1String("QStatusBar"))
+        return new ShownChildrenOnly(widget, QAccessible::StatusBar);
     return nullptr;
 }
 }

@@ -124,10 +124,10 @@ private slots:
             QVERIFY2(item->isEnabled(), qPrintable(item->text()));
     }
 
-    // A used letter shows whether the word holds it, by the word on display:
-    // during play, after a won word and after a lost one (when the revealed
-    // word decides for every letter). Letters still to use and the idle and
-    // paused windows show no mark.
+    // A letter the player chose shows whether the word holds it: during play,
+    // after a won word and after a lost one. Letters never chosen (the hint,
+    // and those left when the word ends) and the idle and paused windows
+    // show no mark.
     void usedLettersShowWhetherTheyHitOrMissed()
     {
         MainWindowFixture f;
@@ -154,23 +154,25 @@ private slots:
             return shown;
         };
         const QString hint = f.app->game.GetHintLetter();
-        QCOMPARE(marks(), expect(hint, {}));
+        QCOMPARE(marks(), expect({}, {}));
+        const QString l = hint == u"L" ? QStringLiteral("A") : QStringLiteral("L");
         f.guess(u'Z');
-        f.guess(u'L');
-        QCOMPARE(marks(), expect(hint + u'L', QStringLiteral("Z")));
+        f.guess(l.at(0));
+        QCOMPARE(marks(), expect(l, QStringLiteral("Z")));
         m.mnuGamePause_Click();
         QCOMPARE(marks(), expect({}, {}));
         m.mnuGameResume_Click();
-        QCOMPARE(marks(), expect(hint + u'L', QStringLiteral("Z")));
+        QCOMPARE(marks(), expect(l, QStringLiteral("Z")));
 
-        m.mnuGameAbort_Click();  // lost: the revealed word decides every letter
-        QCOMPARE(marks(), expect(QStringLiteral("GALOWS"), QStringLiteral("BCDEFHIJKMNPQRTUVXYZ")));
+        m.mnuGameAbort_Click();  // lost: the letters left stay plain
+        QCOMPARE(marks(), expect(l, QStringLiteral("Z")));
 
         f.playList({u"Ab"});
         m.StartWord();
-        for (const QChar letter : f.hiddenLetters())
+        const QString hidden = f.hiddenLetters();
+        for (const QChar letter : hidden)
             f.guess(letter);
-        QCOMPARE(marks(), expect(QStringLiteral("AB"), QStringLiteral("CDEFGHIJKLMNOPQRSTUVWXYZ")));
+        QCOMPARE(marks(), expect(hidden, {}));
         m.SwitchState(StateIdle);
         QCOMPARE(marks(), expect({}, {}));
     }

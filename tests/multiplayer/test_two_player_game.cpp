@@ -431,7 +431,7 @@ private slots:
         int marked = 0;
         for (const LetterButton* letter : guest.cmdLetter)
             marked += letter->mark() != LetterButton::Mark::None;
-        QCOMPARE(marked, 3);  // the hint, the miss, the hit
+        QCOMPARE(marked, 2);  // the miss and the hit, not the hint
     }
 
     // The host plays on while the guest has paused behind its About box; the
