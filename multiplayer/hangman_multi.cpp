@@ -55,7 +55,7 @@ void frmHangman::mnuGameSend_Click()
         const Multiplayer& mp = app.multiplayer;
         if (!mp.MultiplayerOn)
             return;
-        QString text = InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
+        QString text = InputBox(Window(), QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
         app.multiplayer.send(WireKey::Chat, playerName(mp.IsServer ? Player::One : Player::Two) + QStringLiteral(" : ") + text);

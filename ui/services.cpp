@@ -50,9 +50,9 @@ void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString&
     delete open;
 }
 
-QString InputBox(const QString& prompt, const QString& title)
+QString InputBox(QWidget* owner, const QString& prompt, const QString& title)
 {
-    QPointer<QInputDialog> dialog = new QInputDialog(QApplication::activeWindow());
+    QPointer<QInputDialog> dialog = new QInputDialog(owner);
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);

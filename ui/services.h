@@ -28,8 +28,9 @@ int MsgBox(const QString& text, int style, const QString& title);
 // with its owner; while it waits, `open` points to it.
 void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString& title, QPointer<QMessageBox>& open);
 
-// A modal input box; returns the text typed, or "" when cancelled.
-QString InputBox(const QString& prompt, const QString& title);
+// A modal input box over `owner`; returns the text typed, or "" when
+// cancelled or when the owner goes meanwhile.
+QString InputBox(QWidget* owner, const QString& prompt, const QString& title);
 
 void ClipboardSetText(const QString& text);
 

@@ -4,10 +4,12 @@
 
 #include "multiplayer/frm_multi.h"
 #include "players.h"
+#include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
+#include "ui/message_log.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <cmath>
+#include <QTimer>
 
 namespace {
 int letterIndex(QChar letter)
@@ -453,6 +458,273 @@ private slots:
         QCOMPARE(guest.StatusText(), QStringLiteral("Player 2"));
         QVERIFY(sameLetters(host, guest));
         QVERIFY(!guest.cmdLetter[letterIndex(miss)]->isEnabled());
+    }
+
+    // A chat line open at the host holds nothing up: a guess the guest makes
+    // on its own turn meanwhile is applied at once, so its clock loses no time.
+    void aChatWindowAtTheHostHoldsNoGuessUp()
+    {
+        Game2 game;
+        game.host.app->options.TimeCheck = 30;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        host.timerHang->SetEnabled(false);
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn
+        chat(game.guest, QStringLiteral("look at this"));
+        QTRY_COMPARE(game.watch.boxes.size(), 1);
+        const QList<MessageLog*> logs = host.Window()->findChildren<MessageLog*>();
+        QVERIFY(logs.size() == 1 && logs.at(0)->isVisible());
+        QVERIFY(game.guestGuesses(game.hidden().at(0)));
+        QVERIFY(logs.at(0)->isVisible());
+        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("30"));
+    }
+
+    // Each side says which player it is; a letter tried out of turn says
+    // whose turn it is and the letters look unavailable meanwhile (their
+    // enabled states untouched); the word's end says who solved it.
+    void eachSideKnowsWhoItIsAndWhoseTurnItIs()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        QVERIFY(host.sbarPlayer->isVisible() && guest.sbarPlayer->isVisible());
+        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("You are Player 1"));
+        QCOMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2"));
+        const int letter = letterIndex(game.hidden().at(0));
+        QVERIFY(!host.cmdLetter[letter]->dimmed());
+        QTRY_VERIFY(guest.cmdLetter[letter]->dimmed());
+        QVERIFY(guest.cmdLetter[letter]->isEnabled());
+
+        guest.cmdLetter_Click(qint16(letter));
+        QCOMPARE(guest.sbarPlayer->Caption(), QStringLiteral("Wait: it is Player 1's turn"));
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        QVERIFY(host.cmdLetter[letter]->dimmed());
+        host.cmdLetter_Click(qint16(letter));
+        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("Wait: it is Player 2's turn"));
+        QTRY_VERIFY(!guest.cmdLetter[letter]->dimmed());
+
+        while (!game.hidden().isEmpty())
+            QVERIFY(game.guestGuesses(game.hidden().at(0)));
+        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("Player 2 solved the word"));
+        QTRY_COMPARE(guest.sbarPlayer->Caption(), QStringLiteral("Player 2 solved the word"));
+        QVERIFY(!host.cmdLetter[letter]->dimmed() && !guest.cmdLetter[letter]->dimmed());
+    }
+
+    // At the end of a word only the letters chosen in it are marked, on both
+    // sides: the guest learns the last letter of a solved word from the
+    // revealed word, and leaves the last wrong letter of a lost one plain.
+    void onlyChosenLettersAreMarkedWhenAWordEnds_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::newRow("solved by the guest") << true;
+        QTest::newRow("lost by the guest") << false;
+    }
+    void onlyChosenLettersAreMarkedWhenAWordEnds()
+    {
+        QFETCH(bool, solved);
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        const auto marked = [](frmHangman& side) {
+            QString letters;
+            for (const LetterButton* letter : side.cmdLetter)
+                letters += letter->mark() == LetterButton::Mark::Hit ? u'+' : letter->mark() == LetterButton::Mark::Miss ? u'-' : u'.';
+            return letters;
+        };
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn from here on
+        QChar last;
+        if (solved) {
+            while (!game.hidden().isEmpty())
+                QVERIFY(game.guestGuesses(last = game.hidden().at(0)));
+        } else {
+            QVERIFY(game.guestGuesses(game.hidden().at(0)));
+            for (int i = 0; i < 3; ++i) {  // misses 2, 4 and the sixth by the guest, 3 and 5 by the host
+                last = game.miss();
+                guest.cmdLetter_Click(qint16(letterIndex(last)));
+                QTRY_VERIFY(!host.cmdLetter[letterIndex(last)]->isEnabled());
+                if (i < 2)
+                    host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+            }
+            QCOMPARE(host.GameState, StateWordOver);
+        }
+        QTRY_COMPARE(guest.labelAttemptCount->Caption(), QStringLiteral("1 words attempted"));
+        QTRY_VERIFY(guest.cmdLetter[0]->isEnabled() == false);
+        const QString atHost = marked(host);
+        QCOMPARE(atHost.count(u'.'), 26 - (solved ? 3 : 7));  // the hint and letters never chosen stay plain
+        QString expectedAtGuest = atHost;
+        if (!solved)
+            expectedAtGuest[letterIndex(last)] = u'.';
+        QTRY_COMPARE(marked(guest), expectedAtGuest);
+    }
+
+    // A marked letter stays readable: dark on its tint, at least 3:1.
+    void aMarkedLetterKeepsItsContrast()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        const int miss = letterIndex(game.miss());
+        host.cmdLetter_Click(qint16(miss));
+        for (LetterButton* button : {host.cmdLetter[miss], host.cmdLetter[letterIndex(game.hidden().at(0))]}) {
+            if (button->isEnabled())
+                host.mnuGameAbort_Click();
+            QVERIFY(button->mark() != LetterButton::Mark::None || button == host.cmdLetter[letterIndex(game.hidden().at(0))]);
+        }
+        const QImage image = host.cmdLetter[miss]->grab().toImage();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const double tint = luminance(image.pixel(5, image.height() / 2));
+        double darkest = 1;
+        for (int y = image.height() / 4; y < 3 * image.height() / 4; ++y) {
+            for (int x = image.width() / 4; x < 3 * image.width() / 4; ++x)
+                darkest = std::min(darkest, luminance(image.pixel(x, y)));
+        }
+        QVERIFY2((tint + 0.05) / (darkest + 0.05) >= 3.0, qPrintable(QString::number((tint + 0.05) / (darkest + 0.05))));
+    }
+
+    // When the play list runs out, the guest shows the host's prompt whole at
+    // its font size and says the game has ended; the host's caption keeps
+    // its mode.
+    void theEndOfThePlayListIsShownWholeAtTheGuest()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        host.mnuGameAbort_Click();
+        host.cmdGame_Click();  // no word left: "Completed", answered by the watch
+        QCOMPARE(host.GameState, StateIdle);
+        QCOMPARE(host.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
+        QTRY_COMPARE(guest.textDisplay->Text(), QStringLiteral("Select New Game on menu to start a new game"));
+        QCOMPARE(guest.textDisplay->FontSize(), 16.0);
+        QCOMPARE(guest.StatusText(), QStringLiteral("The game has ended; Player 1 may start a new one"));
+    }
+
+    // The guest's clock shows the time of day until the first word starts,
+    // then Player 2's time.
+    void theGuestsClockKeepsTheTimeUntilAWordStarts()
+    {
+        Game2 game;
+        game.connect();
+        frmHangman& guest = game.guestMain();
+        guest.labelTime->SetCaption(QString());
+        guest.timerHang_Timer();
+        QVERIFY(guest.labelTime->Caption().contains(u':'));
+        game.host.playList({u"CAT"});
+        game.hostMain().StartWord();
+        QTRY_COMPARE(guest.labelTime->Caption(), QStringLiteral("Off"));
+        guest.timerHang_Timer();
+        QCOMPARE(guest.labelTime->Caption(), QStringLiteral("Off"));
+    }
+
+    // A clock running out charges the player whose clock it is; the sixth
+    // wrong guess charges the player who made it and passes nothing.
+    void aClockRunningOutOrASixthMissChargesItsPlayer_data()
+    {
+        QTest::addColumn<bool>("clock");
+        QTest::newRow("Player 2's clock runs out") << true;
+        QTest::newRow("Player 2's sixth wrong guess") << false;
+    }
+    void aClockRunningOutOrASixthMissChargesItsPlayer()
+    {
+        QFETCH(bool, clock);
+        Game2 game;
+        game.host.app->options.TimeCheck = clock ? 30 : 0;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        host.timerHang->SetEnabled(false);
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn
+        if (clock) {
+            for (int tick = 0; tick < 30 && host.GameState == StatePlaying; ++tick)
+                host.timerHang_Timer();
+        } else {
+            while (host.GameState == StatePlaying) {
+                const QChar miss = game.miss();
+                if (game.host.app->game.triesLeft() == 1) {
+                    game.guest.main().cmdLetter_Click(qint16(letterIndex(miss)));
+                    QTRY_COMPARE(host.GameState, StateWordOver);
+                } else {
+                    QVERIFY(game.guestGuesses(miss));
+                    host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+                }
+            }
+            QCOMPARE(host.StatusText(), QStringLiteral("Player 2"));  // the last miss passed nothing
+        }
+        QCOMPARE(host.GameState, StateWordOver);
+        QCOMPARE(host.labelPercent->Caption(), QStringLiteral("Player 2 : -1"));
+        QCOMPARE(host.labelCorrect->Caption(), QStringLiteral("Player 1 : 0"));
+    }
+
+    // The host paused behind its About box drops the guest's guess, and the
+    // turn stays Player 2's.
+    void aHostPausedDropsTheGuestsGuess()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        host.cmdLetter_Click(qint16(letterIndex(game.miss())));
+        const int letter = letterIndex(game.hidden().at(0));
+        QTimer::singleShot(0, [&] {
+            game.guest.main().cmdLetter_Click(qint16(letter));
+            chat(game.guest, QStringLiteral("after the guess"));
+            QTRY_COMPARE(game.watch.boxes.size(), 1);
+            game.host.app->about().Unload();
+        });
+        host.mnuHelpAbout_Click();
+        QCOMPARE(host.GameState, StatePlaying);
+        QVERIFY(host.cmdLetter[letter]->isEnabled());
+        QCOMPARE(game.host.app->multiplayer.turns.turn(), Player::Two);
+        QCOMPARE(host.StatusText(), QStringLiteral("Player 2"));
+    }
+
+    // The other player leaving while this side's chat window or its Send
+    // Message box is open ends the game as usual, with nothing sent after.
+    void thePeerLeavingWhileChatIsOpenEndsTheGame_data()
+    {
+        QTest::addColumn<bool>("sending");
+        QTest::newRow("Incoming Message open") << false;
+        QTest::newRow("Send Message open") << true;
+    }
+    void thePeerLeavingWhileChatIsOpenEndsTheGame()
+    {
+        QFETCH(bool, sending);
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        if (!sending) {
+            chat(game.guest, QStringLiteral("bye"));
+            QTRY_COMPARE(game.watch.boxes.size(), 1);
+            game.guest.main().mnuGameExit_Click();
+        } else {
+            answerNextModal(nullptr, [&game](QWidget*) { game.guest.main().mnuGameExit_Click(); });
+            game.hostMain().mnuGameSend_Click();
+        }
+        QTRY_COMPARE(game.host.app->forms.loadedCount(), 0);
+        QCOMPARE(game.watch.boxes.last().title, QStringLiteral("Connection Closed"));
+    }
+
+    // An error event at the guest after connecting: one box, and its next
+    // message (a guess) fails and ends the program.
+    void anErrorAtTheGuestEndsItAtItsNextMessage()
+    {
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& guest = game.guestMain();
+        guest.tcpConnect_Error(1, QStringLiteral("Remote host closed the connection"));
+        QVERIFY(guest.IsLoaded());
+        guest.cmdLetter_Click(qint16(letterIndex(game.hidden().at(0))));
+        QCOMPARE(game.guest.app->forms.loadedCount(), 0);
+        QStringList texts;
+        for (const BoxWatch::Box& box : game.watch.boxes)
+            texts << box.text;
+        QVERIFY(texts.contains(QStringLiteral("Connection Error : Remote host closed the connection\rError Number : 1 (RemoteHostClosedError)")));
+        QVERIFY(texts.contains(QStringLiteral("Error : Socket is not connected\rError Number : -1")));
     }
 
     // Muting at the host stops the sound at the guest as well.

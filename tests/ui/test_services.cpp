@@ -76,7 +76,7 @@ private slots:
             dialog->findChild<QLineEdit*>()->setText(QStringLiteral("hello"));
             accept ? dialog->accept() : dialog->reject();
         });
-        const QString text = InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
+        const QString text = InputBox(nullptr, QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
         QCOMPARE(seen.title, QStringLiteral("Send Message"));
         QCOMPARE(prompt, QStringLiteral("Enter Message to Send"));
         QCOMPARE(text, result);
@@ -99,7 +99,8 @@ private slots:
         QApplication::setActiveWindow(form.Window());
         QTimer::singleShot(50, [&] { form.Unload(); });
         if (inputBox)
-            QCOMPARE(InputBox(QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message")), QString());
+            QCOMPARE(InputBox(form.Window(), QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message")),
+                     QString());
         else
             QCOMPARE(MsgBox(QStringLiteral("Player 2 : hi"), 48, QStringLiteral("Incoming Message")), MsgBoxResult::Ok);
         QVERIFY(!form.IsLoaded());
