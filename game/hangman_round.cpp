@@ -67,10 +67,16 @@ void frmHangman::showTurn(std::optional<Player> turn)
         letter->setDimmed(turn && *turn != me());
 }
 
+void frmHangman::showPlayerField(const QString& note)
+{
+    const QString who = QStringLiteral("You are ") + playerName(me());
+    sbarPlayer->SetCaption(note.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + note);
+}
+
 void frmHangman::showOutcome(Player player, bool solved)
 {
     showTurn(std::nullopt);
-    sbarPlayer->SetCaption(playerName(player) + (solved ? QStringLiteral(" solved the word") : QStringLiteral(" lost the word")));
+    showPlayerField(playerName(player) + (solved ? QStringLiteral(" solved the word") : QStringLiteral(" lost the word")));
 }
 
 void frmHangman::showWordCounters()
@@ -123,7 +129,7 @@ void frmHangman::StartWord()
         if (mp.MultiplayerOn) {
             SetStatusText(playerName(mp.turns.turn()));
             SendStatus();
-            sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+            showPlayerField();
             showTurn(mp.turns.turn());
         }
     });
@@ -171,13 +177,13 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
             if (hostTurn_ && *hostTurn_ != Player::Two)
-                sbarPlayer->SetCaption(QStringLiteral("Wait: it is %1's turn").arg(playerName(*hostTurn_)));
+                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*hostTurn_)));
             mp.send(WireKey::Guess, QString::number(Index));
             return;
         }
         if (mp.MultiplayerOn && mp.turns.turn() != player) {
             if (player == me())
-                sbarPlayer->SetCaption(QStringLiteral("Wait: it is %1's turn").arg(playerName(mp.turns.turn())));
+                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(mp.turns.turn())));
             return;
         }
         cmdLetter[Index]->setEnabled(false);

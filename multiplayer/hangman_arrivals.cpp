@@ -114,7 +114,7 @@ void frmHangman::followHostStatus(const QString& text)
         chosenLetters_.fill(false);
         for (int k = 0; k < 26; ++k)
             hintLetters_[k] = !hostLetters_[k];
-        sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+        showPlayerField();
     }
     showTurn(hostTurn_);
 }

@@ -27,7 +27,7 @@ void frmHangman::mnuGameMulti_Click()
     // too, before the Game menu is next opened.
     mnuGame_Click();
     SetCaption(productCaption());
-    sbarPlayer->SetCaption(QStringLiteral("You are ") + playerName(me()));
+    showPlayerField();
     sbarPlayer->show();
     textDisplay->SetText(QStringLiteral("Waiting for Player 1 to start game ..."));
     if (mp.IsClient) {

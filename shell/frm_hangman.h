@@ -226,6 +226,8 @@ private:
     // enabled states are the game's and stay as they are.
     void showTurn(std::optional<Player> turn);
     void showOutcome(Player player, bool solved);
+    // "You are Player N", and what just happened, if anything.
+    void showPlayerField(const QString& note = {});
     // What a guest learns of the host's word from what arrives: whether one
     // is in play, whose turn it is, the letters disabled at its start (the
     // hint), and the display text last sent.

@@ -497,17 +497,17 @@ private slots:
         QVERIFY(guest.cmdLetter[letter]->isEnabled());
 
         guest.cmdLetter_Click(qint16(letter));
-        QCOMPARE(guest.sbarPlayer->Caption(), QStringLiteral("Wait: it is Player 1's turn"));
+        QCOMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2 \u2013 wait: it is Player 1's turn"));
         host.cmdLetter_Click(qint16(letterIndex(game.miss())));
         QVERIFY(host.cmdLetter[letter]->dimmed());
         host.cmdLetter_Click(qint16(letter));
-        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("Wait: it is Player 2's turn"));
+        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("You are Player 1 \u2013 wait: it is Player 2's turn"));
         QTRY_VERIFY(!guest.cmdLetter[letter]->dimmed());
 
         while (!game.hidden().isEmpty())
             QVERIFY(game.guestGuesses(game.hidden().at(0)));
-        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("Player 2 solved the word"));
-        QTRY_COMPARE(guest.sbarPlayer->Caption(), QStringLiteral("Player 2 solved the word"));
+        QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("You are Player 1 \u2013 Player 2 solved the word"));
+        QTRY_COMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2 \u2013 Player 2 solved the word"));
         QVERIFY(!host.cmdLetter[letter]->dimmed() && !guest.cmdLetter[letter]->dimmed());
     }
 

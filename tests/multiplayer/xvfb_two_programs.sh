@@ -10,7 +10,7 @@
 # word, and both end showing the won picture. Then the host leaves and the
 # guest ends after its "Connection Closed" box, settings saved.
 #   with_xvfb.sh bash xvfb_two_programs.sh path/to/wordrop SOURCE_DIR [SHOT.png]
-# SHOT.png, when given, is both windows mid-word, side by side.
+# SHOT.png, when given, is both windows at the end of the word, side by side.
 set -uo pipefail
 wordrop=$1
 source_dir=$2
@@ -147,7 +147,6 @@ sleep 0.7
 shows_stage "$hw" 2 || fail "the host does not show two misses"
 shows_stage "$gw" 2 || fail "the guest does not show two misses"
 pass "guesses from both sides: two misses shown on both"
-[ -z "$shot" ] || shot_pair "$hw" "$gw"
 
 # The guest chats.
 xdotool key ctrl+m
@@ -167,6 +166,7 @@ sleep 1
 shows_stage "$hw" 7 || fail "the host does not show the won word"
 shows_stage "$gw" 7 || fail "the guest does not show the won word"
 pass "the word ended, won, on both sides"
+[ -z "$shot" ] || shot_pair "$hw" "$gw"
 
 # Next at the host: the play list is out.
 xdotool key Return
