@@ -113,7 +113,7 @@ void frmHangman::StartWord()
             SwitchState(StateIdle);
             return;
         }
-        chosenLetters_.fill(false);
+        word_.started();
         SwitchState(StatePlaying);
         if (const qreal points = wordFontSize(game.GetWord().size()))
             textDisplay->SetFontSize(points);
@@ -176,8 +176,8 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
-            if (hostTurn_ && *hostTurn_ != Player::Two)
-                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*hostTurn_)));
+            if (word_.turn() && *word_.turn() != Player::Two)
+                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*word_.turn())));
             mp.send(WireKey::Guess, QString::number(Index));
             return;
         }
@@ -187,7 +187,7 @@ void frmHangman::guessLetter(qint16 Index, Player player)
             return;
         }
         cmdLetter[Index]->setEnabled(false);
-        chosenLetters_[Index] = true;
+        word_.chose(Index);
         Game& game = app.game;
         SoundEffect effect;
         if (game.GuessLetter(cmdLetter[Index]->text().at(0))) {

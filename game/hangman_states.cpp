@@ -208,13 +208,13 @@ void frmHangman::showLetterMarks()
 {
     // The host knows its word; a guest knows what the host's display shows,
     // which holds every letter found.
-    const QString word = GameState == StateJoined ? hostDisplay_ : app.game.GetWord();
+    const QString word = GameState == StateJoined ? word_.display() : app.game.GetWord();
     const bool wordShown = GameState == StatePlaying || GameState == StateWordOver
-                           || (GameState == StateJoined && hostWord_ != HostWord::None);
+                           || (GameState == StateJoined && word_.shown());
     for (int i = 0; i < 26; ++i) {
         using Mark = LetterButton::Mark;
         LetterButton* letter = cmdLetter[i];
-        if (!wordShown || letter->isEnabled() || !chosenLetters_[i])
+        if (!wordShown || letter->isEnabled() || !word_.chosen(i))
             letter->setMark(Mark::None);
         else
             letter->setMark(word.contains(QChar(u'A' + i)) ? Mark::Hit : Mark::Miss);

@@ -102,60 +102,33 @@ void frmHangman::applyMessage(const WireLine& message)
 // A turn named in the status starts the word when none is in play.
 void frmHangman::followHostStatus(const QString& text)
 {
-    hostTurn_.reset();
+    std::optional<Player> turn;
     for (const Player player : {Player::One, Player::Two}) {
         if (text == playerName(player))
-            hostTurn_ = player;
+            turn = player;
     }
-    if (!hostTurn_)
-        return;
-    if (hostWord_ != HostWord::InPlay) {
-        hostWord_ = HostWord::InPlay;
-        chosenLetters_.fill(false);
-        for (int k = 0; k < 26; ++k)
-            hintLetters_[k] = !hostLetters_[k];
+    if (word_.turnNamed(turn))
         showPlayerField();
-    }
-    showTurn(hostTurn_);
+    showTurn(turn);
 }
 
-// While the word is in play, a letter the host disables was chosen.
-void frmHangman::followHostLetters(const std::array<bool, 26>& enabled)
-{
-    hostLetters_ = enabled;
-    if (hostWord_ != HostWord::InPlay)
-        return;
-    for (int k = 0; k < 26; ++k)
-        chosenLetters_[k] = chosenLetters_[k] || (!enabled[k] && !hintLetters_[k]);
-}
-
-// The word's end shows the won or lost picture: the outcome goes to
-// whoever had the turn.
+// The word's end shows the won or lost picture; the outcome goes to whoever
+// had the turn.
 void frmHangman::followHostPicture(qint16 stage)
 {
-    if (hostWord_ != HostWord::InPlay || (stage != PictureWon && stage != PictureLost))
+    if (stage != PictureWon && stage != PictureLost)
         return;
-    hostWord_ = HostWord::Over;
-    hostSolved_ = stage == PictureWon;
-    if (hostTurn_)
-        showOutcome(*hostTurn_, hostSolved_);
+    if (const std::optional<Player> player = word_.ended(stage == PictureWon))
+        showOutcome(*player, stage == PictureWon);
 }
 
-// A solved word's last letter is the one the revealed word shows first. The
-// host's prompt after the last word ends the game.
+// The host's prompt after the last word ends the game.
 void frmHangman::followHostDisplay(const QString& text)
 {
-    if (std::exchange(hostSolved_, false)) {
-        for (const QChar c : text) {
-            if (c >= u'A' && c <= u'Z' && !hostDisplay_.contains(c))
-                chosenLetters_[c.unicode() - u'A'] = true;
-        }
-    }
-    if (text == idlePrompt()) {
-        hostWord_ = HostWord::None;
-        hostTurn_.reset();
+    const bool gameOver = text == idlePrompt();
+    word_.displaySent(text, gameOver);
+    if (gameOver) {
         showTurn(std::nullopt);
         showHostStatus(QStringLiteral("The game has ended; Player 1 may start a new one"));
     }
-    hostDisplay_ = text;
 }

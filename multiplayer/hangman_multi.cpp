@@ -106,7 +106,7 @@ void frmHangman::SetLetterState(const QString& states)
         else
             cmdLetter[k]->setEnabled(enabled[k]);
     }
-    followHostLetters(enabled);
+    word_.lettersSent(enabled);
     showLetterMarks();
 }
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "engine/shared_word.h"
 #include "engine/turns.h"
 #include "multiplayer/wire_message.h"
 #include "shell/letter_button.h"
@@ -228,23 +229,13 @@ private:
     void showOutcome(Player player, bool solved);
     // "You are Player N", and what just happened, if anything.
     void showPlayerField(const QString& note = {});
-    // What a guest learns of the host's word from what arrives: whether one
-    // is in play, whose turn it is, the letters disabled at its start (the
-    // hint), and the display text last sent.
+    // What a guest shows of the host's word as it learns it from what arrives.
     void followHostStatus(const QString& text);
-    void followHostLetters(const std::array<bool, 26>& enabled);
     void followHostPicture(qint16 stage);
     void followHostDisplay(const QString& text);
-    enum class HostWord { None, InPlay, Over };
-    HostWord hostWord_ = HostWord::None;
-    std::optional<Player> hostTurn_;
-    std::array<bool, 26> hostLetters_{};  // enabled, as last sent
-    std::array<bool, 26> hintLetters_{};
-    QString hostDisplay_;
-    bool hostSolved_ = false;  // the word just ended solved: the revealed word tells the last letter
+    // The word in play or just over, with the letters chosen in it.
+    SharedWord word_;
     bool clockFromHost_ = false;
-    // The letters chosen during the word in play or just over, by either player.
-    std::array<bool, 26> chosenLetters_{};
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shared_word.h"
+
+#include <utility>
+
+void SharedWord::started()
+{
+    chosen_.fill(false);
+}
+
+bool SharedWord::turnNamed(std::optional<Player> turn)
+{
+    turn_ = turn;
+    if (!turn || state_ == State::InPlay)
+        return false;
+    state_ = State::InPlay;
+    chosen_.fill(false);
+    for (int k = 0; k < 26; ++k)
+        hint_[k] = !sent_[k];
+    return true;
+}
+
+void SharedWord::lettersSent(const Letters& enabled)
+{
+    sent_ = enabled;
+    if (state_ != State::InPlay)
+        return;
+    for (int k = 0; k < 26; ++k)
+        chosen_[k] = chosen_[k] || (!enabled[k] && !hint_[k]);
+}
+
+std::optional<Player> SharedWord::ended(bool solved)
+{
+    if (state_ != State::InPlay)
+        return std::nullopt;
+    state_ = State::Over;
+    solved_ = solved;
+    return turn_;
+}
+
+void SharedWord::displaySent(const QString& text, bool gameOver)
+{
+    if (std::exchange(solved_, false)) {
+        for (const QChar c : text) {
+            if (c >= u'A' && c <= u'Z' && !display_.contains(c))
+                chosen_[c.unicode() - u'A'] = true;
+        }
+    }
+    if (gameOver) {
+        state_ = State::None;
+        turn_.reset();
+    }
+    display_ = text;
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "engine/turns.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// A word as one side of a game knows it: which letters were chosen during
+// it (by either player), so that only those are marked. The host knows from
+// its own play; a guest learns it, and whose turn it is and how the word
+// ended, from the lines the host sends.
+class SharedWord {
+public:
+    using Letters = std::array<bool, 26>;
+
+    // At the host.
+    void started();
+    void chose(int letter) { chosen_[letter] = true; }
+
+    // At a guest. A turn named while no word is in play starts one (and
+    // returns true); the letters disabled then are the hint, never chosen.
+    bool turnNamed(std::optional<Player> turn);
+    // The host's letter flags (enabled): one disabled while the word is in
+    // play was chosen.
+    void lettersSent(const Letters& enabled);
+    // The won or lost picture: the word is over. Returns the player whose
+    // turn it was, if a word was in play.
+    std::optional<Player> ended(bool solved);
+    // The host's display text. A solved word's last letter shows first in
+    // the revealed word; `gameOver`, the prompt after the last word, ends
+    // the game.
+    void displaySent(const QString& text, bool gameOver);
+
+    bool shown() const { return state_ != State::None; }
+    bool chosen(int letter) const { return chosen_[letter]; }
+    std::optional<Player> turn() const { return turn_; }
+    const QString& display() const { return display_; }
+
+private:
+    enum class State { None, InPlay, Over };
+    State state_ = State::None;
+    std::optional<Player> turn_;
+    Letters chosen_{};
+    Letters sent_{};  // the host's flags, as last sent
+    Letters hint_{};
+    QString display_;
+    bool solved_ = false;  // the word just ended solved, and the revealed word is still to come
+};
