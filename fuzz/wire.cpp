@@ -69,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Nothing is lost or made up unless a rest was dropped.
     if (!dropped)
-        require(rebuilt + rest == input);
+        require(rebuilt + rest.bytes == input);
     return 0;
 }
