@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class QSettings;
+
 // Where the store puts the main window, in twips; a coordinate the store
 // cannot give is empty, and the window keeps its own.
 struct StoredPosition {
@@ -25,4 +27,9 @@ public:
     StoredPosition LoadSettings(QPoint windowTwips);
     // Written once while the main window unloads.
     void SaveSettings(QPoint windowTwips) const;
+
+    // The same with a store of the caller's, which need not be the
+    // per-user one.
+    StoredPosition LoadSettings(QSettings& store, QPoint windowTwips);
+    void SaveSettings(QSettings& store, QPoint windowTwips) const;
 };
