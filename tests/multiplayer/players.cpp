@@ -7,6 +7,7 @@
 #include "tests/support/modal.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,33 @@ void GameCopy::playList(std::initializer_list<QStringView> words)
     for (QStringView word : words)
         app->game.AddWord(word);
     app->game.seed(1);
+}
+
+int letterIndex(QChar letter)
+{
+    return letter.unicode() - u'A';
+}
+
+void chat(GameCopy& player, const QString& text, bool cancel)
+{
+    answerNextModal(nullptr, [text, cancel](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        if (!box)
+            return;
+        box->setTextValue(text);
+        cancel ? box->reject() : box->accept();
+    });
+    player.main().mnuGameSend_Click();
+}
+
+bool sameLetters(frmHangman& host, frmHangman& guest)
+{
+    for (int i = 0; i < 26; ++i) {
+        if (host.cmdLetter[i]->isEnabled() != guest.cmdLetter[i]->isEnabled()
+            || host.cmdLetter[i]->mark() != guest.cmdLetter[i]->mark())
+            return false;
+    }
+    return true;
 }
 
 Players::Players() : port(freePort()), host(folder, port), guest(folder, port) {}
