@@ -9,6 +9,14 @@
 #include <QRandomGenerator>
 
 namespace {
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed memory back for a while, so the
+// process grows whatever the game does.
+constexpr bool memoryTells = false;
+#else
+constexpr bool memoryTells = true;
+#endif
+
 // Words played here; long_game.sh asks for more.
 int wordsToPlay()
 {
@@ -207,7 +215,8 @@ private slots:
               qint64(game.watch.boxes.size()));
         qInfo("resident memory after word %d: %lld kB; after word %d: %lld kB", settled, settledKb, words, endKb);
         QVERIFY(settledKb > 0);
-        QVERIFY2(endKb - settledKb < 4 * 1024, qPrintable(QString::number(endKb - settledKb)));
+        if (memoryTells)
+            QVERIFY2(endKb - settledKb < 4 * 1024, qPrintable(QString::number(endKb - settledKb)));
     }
 };
 
