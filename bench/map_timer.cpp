@@ -4,9 +4,10 @@
 
 // Starts a program and reports how long after its start a top-level window
 // of each title given was mapped.
-//   map_timer TITLE... -- PROGRAM [ARGUMENTS...]
+//   map_timer [--resident-after MS] TITLE... -- PROGRAM [ARGUMENTS...]
 // Prints one line per title, "MILLISECONDS TITLE", in the order the windows
-// came, then ends the program. It watches the root window's children, so it
+// came; with --resident-after, MS milliseconds after the last of them the
+// program's resident memory, "KB kB resident"; then ends the program. It watches the root window's children, so it
 // wants an X server without a window manager, which would map frames instead.
 #include <xcb/xcb.h>
 
@@ -47,16 +48,35 @@ std::string title(xcb_connection_t* x, xcb_window_t window, xcb_atom_t netName, 
     }
     return {};
 }
+
+// The process's resident memory in kB (VmRSS), or -1.
+long residentKb(pid_t process)
+{
+    std::unique_ptr<FILE, decltype(&fclose)> status(
+        std::fopen(("/proc/" + std::to_string(process) + "/status").c_str(), "r"), fclose);
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status.get())) {
+        long kb = 0;
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1)
+            return kb;
+    }
+    return -1;
+}
 }
 
 int main(int argc, char** argv)
 {
     std::vector<std::string> wanted;
     int program = 1;
+    long residentAfterMs = -1;
+    if (argc > 2 && std::string(argv[1]) == "--resident-after") {
+        residentAfterMs = std::atol(argv[2]);
+        program = 3;
+    }
     for (; program < argc && std::string(argv[program]) != "--"; ++program)
         wanted.emplace_back(argv[program]);
     if (wanted.empty() || program + 1 >= argc) {
-        std::fprintf(stderr, "usage: map_timer TITLE... -- PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: map_timer [--resident-after MS] TITLE... -- PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -98,6 +118,14 @@ int main(int argc, char** argv)
             }
             free(event);
         }
+    }
+    if (wanted.empty() && residentAfterMs >= 0) {
+        usleep(useconds_t(residentAfterMs * 1000));
+        const long kb = residentKb(child);
+        if (kb < 0)
+            std::fprintf(stderr, "map_timer: the program's memory cannot be read\n");
+        else
+            std::printf("%ld kB resident\n", kb);
     }
     kill(child, SIGTERM);
     waitpid(child, &status, 0);

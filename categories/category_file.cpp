@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -31,7 +32,7 @@ constexpr qsizetype WordChunk = 256 * 1024;
 // found by searching for carriage returns.
 class LineReader {
 public:
-    LineReader(QFile& file, qsizetype chunk) : file_(file), chunk_(chunk) {}
+    LineReader(QIODevice& file, qsizetype chunk) : file_(file), chunk_(chunk) {}
 
     void readInChunksOf(qsizetype chunk) { chunk_ = chunk; }
 
@@ -106,9 +107,11 @@ private:
         end_ -= pos_;
         scanned_ -= pos_;
         pos_ = 0;
-        if (bytes_.size() < end_ + chunk_)
-            bytes_.resize(end_ + chunk_);
-        const qint64 got = file_.read(bytes_.data() + end_, chunk_);
+        // A small file takes a buffer of its own size, not a whole chunk.
+        const qint64 want = file_.isSequential() ? chunk_ : std::clamp<qint64>(file_.size() - file_.pos(), 0, chunk_);
+        if (bytes_.size() < end_ + want)
+            bytes_.resize(end_ + want);
+        const qint64 got = file_.read(bytes_.data() + end_, want);
         if (got <= 0) {
             fileEnded_ = true;  // a read error ends the file like its end
             return;
@@ -116,7 +119,7 @@ private:
         end_ += got;
     }
 
-    QFile& file_;
+    QIODevice& file_;
     qsizetype chunk_;
     QByteArray bytes_;
     qsizetype pos_ = 0;      // start of the next line
@@ -162,6 +165,11 @@ bool IsCategoryFile(const QString& path)
     return !CategoryFileFault(path);
 }
 
+bool IsCategoryFile(QIODevice& file)
+{
+    return !CategoryFileFault(file);
+}
+
 std::optional<CategoryFault> CategoryFileFault(const QString& path)
 {
     const QFileInfo info(path);
@@ -170,6 +178,11 @@ std::optional<CategoryFault> CategoryFileFault(const QString& path)
     QFile file(path);
     if (!openCategory(file))
         return CategoryFault{info.isFile() ? CategoryFault::Unreadable : CategoryFault::NotAFile};
+    return CategoryFileFault(file);
+}
+
+std::optional<CategoryFault> CategoryFileFault(QIODevice& file)
+{
     LineReader lines(file, HeaderChunk);
     // A lone line feed is part of a line, so the header runs together after
     // it; an editor shows it as a line end, though. The fault reported is the
@@ -204,6 +217,11 @@ CategoryInfo ReadCategoryHeader(const QString& path)
     QFile file(path);
     if (!openCategory(file))
         return {};
+    return ReadCategoryHeader(file);
+}
+
+CategoryInfo ReadCategoryHeader(QIODevice& file)
+{
     LineReader lines(file, HeaderChunk);
     QStringList header = readHeader(lines).value_or(QStringList());
     header.resize(HeaderLines);
@@ -224,8 +242,14 @@ void ReadCategoryWords(const QString& path,
                        const std::function<void(QByteArrayView line)>& onLine)
 {
     QFile file(path);
-    if (!openCategory(file))
-        return;
+    if (openCategory(file))
+        ReadCategoryWords(file, onCount, onLine);
+}
+
+void ReadCategoryWords(QIODevice& file,
+                       const std::function<void(qint32 declared)>& onCount,
+                       const std::function<void(QByteArrayView line)>& onLine)
+{
     LineReader lines(file, HeaderChunk);
     std::optional<QStringList> header = readHeader(lines);
     if (!header)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
+
 // Category files: a ten-line header (signature, title, author, version, date,
 // sample word, comment, declared word count, two reserved lines), then one
 // word or phrase per line. Single-byte Windows-1252 text. A line ends at a
@@ -40,6 +42,11 @@ constexpr qsizetype MaxHeaderLine = 64 * 1024;
 // file; nothing is reported.
 bool IsCategoryFile(const QString& path);
 
+// Each reading function that takes a path also takes an open device, which
+// it reads from where the device stands: the same reading, on bytes that
+// need not be a file.
+bool IsCategoryFile(QIODevice& file);
+
 // Why a file is not a category file, for the people who write them.
 struct CategoryFault {
     enum Kind {
@@ -66,11 +73,13 @@ struct CategoryFault {
 // header together, the lines are counted as an editor shows them: the fault
 // is the text before that line feed, or else the line feed itself.
 std::optional<CategoryFault> CategoryFileFault(const QString& path);
+std::optional<CategoryFault> CategoryFileFault(QIODevice& file);
 
 // Lines 2 to 8. Here and in ReadCategoryWords a header line that the file
 // lacks reads as empty. A header line past MaxHeaderLine makes the file not a
 // category file: its header reads as empty and it hands over no words.
 CategoryInfo ReadCategoryHeader(const QString& path);
+CategoryInfo ReadCategoryHeader(QIODevice& file);
 
 // The number of words a header's count line declares: its leading-number
 // value rounded half to even, held to the 32-bit range.
@@ -84,5 +93,8 @@ qint32 DeclaredWordCount(QStringView countLine);
 // valid during its call. A file that cannot be opened, or is not a regular
 // file, hands over nothing.
 void ReadCategoryWords(const QString& path,
+                       const std::function<void(qint32 declared)>& onCount,
+                       const std::function<void(QByteArrayView line)>& onLine);
+void ReadCategoryWords(QIODevice& file,
                        const std::function<void(qint32 declared)>& onCount,
                        const std::function<void(QByteArrayView line)>& onLine);

@@ -4,6 +4,7 @@
 
 #include "shared_word.h"
 
+#include <algorithm>
 #include <utility>
 
 void SharedWord::started()
@@ -26,6 +27,9 @@ bool SharedWord::turnNamed(std::optional<Player> turn)
 void SharedWord::lettersSent(const Letters& enabled)
 {
     sent_ = enabled;
+    // Every letter open again: the host has begun its next word.
+    if (state_ == State::Over && std::all_of(enabled.begin(), enabled.end(), [](bool on) { return on; }))
+        chosen_.fill(false);
     if (state_ != State::InPlay)
         return;
     for (int k = 0; k < 26; ++k)

@@ -25,7 +25,7 @@ public:
     // returns true); the letters disabled then are the hint, never chosen.
     bool turnNamed(std::optional<Player> turn);
     // The host's letter flags (enabled): one disabled while the word is in
-    // play was chosen.
+    // play was chosen. All enabled after a word is over: the next one begins.
     void lettersSent(const Letters& enabled);
     // The won or lost picture: the word is over. Returns the player whose
     // turn it was, if a word was in play.

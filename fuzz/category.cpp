@@ -10,7 +10,6 @@
 #include "fuzz_input.h"
 
 #include <QHash>
-#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -56,13 +55,11 @@ void playOut(Game& game, const QString& word)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("Fuzzed.txt"));
-    writeInput(path, data, size);
-    if (!IsCategoryFile(path))
+    InputDevice input(data, size);
+    if (!IsCategoryFile(input.fromStart()))
         return 0;
 
-    const CategoryInfo info = ReadCategoryHeader(path);
+    const CategoryInfo info = ReadCategoryHeader(input.fromStart());
     Game game;
     game.InitPlayList();
     game.seed(1);
@@ -70,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the file holds it.
     QHash<QString, int> kept;
     ReadCategoryWords(
-        path, [&](qint32 declared) { require(declared == DeclaredWordCount(info.WordCount)); },
+        input.fromStart(), [&](qint32 declared) { require(declared == DeclaredWordCount(info.WordCount)); },
         [&](QByteArrayView line) {
             game.AddWord(line);
             QString word = decodeAnsi(keptWord(line));

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include <QFile>
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,10 +15,24 @@ inline void require(bool holds)
         std::abort();
 }
 
-// The fuzzer's input as the file at path, for code that reads files.
-inline void writeInput(const QString& path, const uint8_t* data, size_t size)
-{
-    QFile file(path);
-    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    require(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
-}
+// The fuzzer's input as a device, for code that reads one: read in place,
+// without a copy or a file.
+class InputDevice {
+public:
+    InputDevice(const uint8_t* data, size_t size)
+        : bytes_(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))
+    {
+        require(buffer_.open(QIODevice::ReadOnly));
+    }
+
+    // The device, open at the input's first byte.
+    QIODevice& fromStart()
+    {
+        require(buffer_.seek(0));
+        return buffer_;
+    }
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_{&bytes_};
+};

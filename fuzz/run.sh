@@ -8,7 +8,8 @@
 # after another.
 #   fuzz/run.sh TARGET|all SECONDS [RUNS]
 # A target stops after SECONDS, after RUNS executions, or at its first crash.
-# Prints, per target, executions, seconds and crashes; exits 1 when a target
+# Prints, per target, executions, seconds, crashes and the coverage reached
+# (cov: of the fuzzer's last status line); exits 1 when a target
 # crashed (the input is kept in the build's crashes/ folder). Every folder in
 # fuzz/corpus/ is a target. FUZZ_BUILD_DIR: where to build (build-fuzz/).
 set -euo pipefail
@@ -37,7 +38,7 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 crashed=0
-printf '%-10s %12s %8s %8s\n' target executions seconds crashes
+printf '%-10s %12s %8s %8s %6s\n' target executions seconds crashes cov
 for target in "${targets[@]}"; do
   work=$build/corpus/$target
   found=$build/crashes/$target
@@ -55,11 +56,12 @@ for target in "${targets[@]}"; do
     -artifact_prefix="$found/" >"$log" 2>&1 || status=$?
   tenths=$((($(date +%s%N) - start) / 100000000))
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   crashes=$(find "$found" -type f -newer "$started" | wc -l)
   if [ "$status" -ne 0 ] && [ "$crashes" -eq 0 ]; then
     crashes=1  # stopped without leaving an input: see the log
   fi
-  printf '%-10s %12s %6d.%d %8s\n' "$target" "${executions:-?}" $((tenths / 10)) $((tenths % 10)) "$crashes"
+  printf '%-10s %12s %6d.%d %8s %6s\n' "$target" "${executions:-?}" $((tenths / 10)) $((tenths % 10)) "$crashes" "${coverage:-?}"
   if [ "$crashes" -ne 0 ]; then
     crashed=1
     echo "  log: $log" >&2

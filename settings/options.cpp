@@ -110,6 +110,17 @@ QString storedText(const QSettings& store, const QString& key)
 StoredPosition Options::LoadSettings(QPoint windowTwips)
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
+    return LoadSettings(store, windowTwips);
+}
+
+void Options::SaveSettings(QPoint windowTwips) const
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
+    SaveSettings(store, windowTwips);
+}
+
+StoredPosition Options::LoadSettings(QSettings& store, QPoint windowTwips)
+{
     const Values firstRunPosition{windowTwips.y(), windowTwips.x()};
     std::array<std::optional<qint64>, RowCount> values;
     for (int row = 0; row < RowCount; ++row) {
@@ -135,9 +146,8 @@ StoredPosition Options::LoadSettings(QPoint windowTwips)
     return position;
 }
 
-void Options::SaveSettings(QPoint windowTwips) const
+void Options::SaveSettings(QSettings& store, QPoint windowTwips) const
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
     const Values values{windowTwips.y(), windowTwips.x(), TimeCheck, MinWordLength, SoundOn};
     for (int row = 0; row < RowCount; ++row)
         store.setValue(Entries[row].key, written(Entries[row], values[row]));

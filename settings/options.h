@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class QSettings;
+
 // Where the store puts the main window, in twips; a coordinate the store
 // cannot give is empty, and the window keeps its own.
 struct StoredPosition {
@@ -30,6 +32,11 @@ public:
     StoredPosition LoadSettings(QPoint windowTwips);
     // Written once while the main window unloads.
     void SaveSettings(QPoint windowTwips) const;
+
+    // The same with a store of the caller's, which need not be the
+    // per-user one.
+    StoredPosition LoadSettings(QSettings& store, QPoint windowTwips);
+    void SaveSettings(QSettings& store, QPoint windowTwips) const;
 
     // The host this game last joined ("Multiplayer" / "Last Host"), offered
     // when it joins again; kept at once, as the join succeeds.

@@ -19,14 +19,24 @@ Animation::Animation(QWidget* parent) : QWidget(parent)
 void Animation::Open(const QString& path)
 {
     Stop();
-    clip_ = AviClip::fromFile(path);
+    unread_ = path;
+    clip_ = AviClip();
     frame_ = 0;
     update();
 }
 
+const AviClip& Animation::clip()
+{
+    if (!unread_.isEmpty()) {
+        clip_ = AviClip::fromFile(unread_);
+        unread_.clear();
+    }
+    return clip_;
+}
+
 void Animation::Play()
 {
-    if (clip_.isEmpty())
+    if (clip().isEmpty())
         return;
     frame_ = 0;
     update();
@@ -41,7 +51,7 @@ void Animation::Stop()
 
 void Animation::paintEvent(QPaintEvent*)
 {
-    if (clip_.isEmpty())
+    if (clip().isEmpty())
         return;
     QPainter(this).drawImage(0, 0, clip_.frame(frame_));
 }

@@ -26,6 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The clip, read from the file opened at its first use: a window built
+    // ahead of time holds no frames until it shows or plays them.
+    const AviClip& clip();
+
+    QString unread_;  // the file opened and not read yet
     AviClip clip_;
     QTimer timer_;
     int frame_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "tests/support/test_main.h"
 
+#include <QBuffer>
 #include <QDir>
 
 #include <sys/resource.h>
@@ -65,6 +66,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, valid);
         QCOMPARE(IsCategoryFile(write(bytes)), valid);
+        QBuffer inMemory(&bytes);
+        QVERIFY(inMemory.open(QIODevice::ReadOnly));
+        QCOMPARE(IsCategoryFile(inMemory), valid);
     }
 
     // What cannot be read as a plain file is no category, quietly, and the
@@ -249,11 +253,17 @@ private slots:
     // case, the inner blank kept.
     void wordLinesFeedTheEngine()
     {
-        Game game;
-        game.InitPlayList();
-        ReadCategoryWords(write(header() + "  new york  \r\n\r\ncaf\xe9\r\n"), [](qint32) {},
-                          [&](QByteArrayView line) { game.AddWord(line); });
-        QCOMPARE(game.PlayList(), "NEW YORK\rCAFÉ\r");
+        QByteArray bytes = header() + "  new york  \r\n\r\ncaf\xe9\r\n";
+        QFile file(write(bytes));
+        QBuffer inMemory(&bytes);
+        // The same from a file and from memory.
+        for (QIODevice* device : {static_cast<QIODevice*>(&file), static_cast<QIODevice*>(&inMemory)}) {
+            QVERIFY(device->open(QIODevice::ReadOnly));
+            Game game;
+            game.InitPlayList();
+            ReadCategoryWords(*device, [](qint32) {}, [&](QByteArrayView line) { game.AddWord(line); });
+            QCOMPARE(game.PlayList(), "NEW YORK\rCAFÉ\r");
+        }
     }
 
     // The categories shipped with the game are valid, declare exactly the

@@ -65,8 +65,11 @@ private slots:
         QCOMPARE(chosen(word), chosenAtTheEnd);
         QVERIFY(word.shown());
 
-        QVERIFY(word.turnNamed(Player::Two));  // the next word
+        word.lettersSent(enabledBut({}));  // the next word begins: nothing chosen in it
         QCOMPARE(chosen(word), QString());
+        word.lettersSent(enabledBut("C"));  // its hint
+        QCOMPARE(chosen(word), QString());
+        QVERIFY(word.turnNamed(Player::Two));
         word.displaySent("Select New Game on menu to start a new game", true);
         QVERIFY(!word.shown());
         QCOMPARE(word.turn(), std::nullopt);

@@ -12,6 +12,7 @@
 #include "tests/support/modal.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +102,40 @@ void GameCopy::playList(std::initializer_list<QStringView> words)
     for (QStringView word : words)
         app->game.AddWord(word);
     app->game.seed(1);
+}
+
+int letterIndex(QChar letter)
+{
+    return letter.unicode() - u'A';
+}
+
+void chat(GameCopy& player, const QString& text, bool cancel)
+{
+    answerNextModal(nullptr, [text, cancel](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        if (!box)
+            return;
+        box->setTextValue(text);
+        cancel ? box->reject() : box->accept();
+    });
+    player.main().mnuGameSend_Click();
+}
+
+bool sameLetters(frmHangman& host, frmHangman& guest)
+{
+    using Mark = LetterButton::Mark;
+    int unknown = 0;
+    for (int i = 0; i < 26; ++i) {
+        const Mark atHost = host.cmdLetter[i]->mark();
+        const Mark atGuest = guest.cmdLetter[i]->mark();
+        if (host.cmdLetter[i]->isEnabled() != guest.cmdLetter[i]->isEnabled())
+            return false;
+        if (atHost == Mark::Miss && atGuest == Mark::None && host.GameState == StateWordOver)
+            ++unknown;
+        else if (atHost != atGuest)
+            return false;
+    }
+    return unknown <= 1;
 }
 
 Players::Players() : port(freePort()), host(folder, port), guest(folder, port) {}

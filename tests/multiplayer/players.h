@@ -59,6 +59,18 @@ struct GameCopy {
     void playList(std::initializer_list<QStringView> words);
 };
 
+// The index of a letter button, 0 for A.
+int letterIndex(QChar letter);
+
+// Types `text` into the Send Message box of `player` and sends it; with
+// `cancel`, cancels the box instead.
+void chat(GameCopy& player, const QString& text, bool cancel = false);
+
+// The two windows show the same used letters, marked alike, but for the
+// one the guest cannot know: the last wrong letter of a lost word, which it
+// leaves plain.
+bool sameLetters(frmHangman& host, frmHangman& guest);
+
 // Two games over loopback: one hosts, the other joins.
 struct Players {
     GameFolder folder;

@@ -12,11 +12,6 @@
 #include <QInputDialog>
 
 namespace {
-int letterIndex(QChar letter)
-{
-    return letter.unicode() - u'A';
-}
-
 // A whole two-player game as the host lives it, written down line by line:
 // "guest>" for what the guest sends, "host>" for what the host sends back.
 struct Transcript {

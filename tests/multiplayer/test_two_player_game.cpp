@@ -12,7 +12,6 @@
 #include "ui/message_log.h"
 
 #include <QAction>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -22,36 +21,6 @@
 #include <QTimer>
 
 namespace {
-int letterIndex(QChar letter)
-{
-    return letter.unicode() - u'A';
-}
-
-// Types `text` into the Send Message box of `player` and sends it; with
-// `cancel`, cancels the box instead.
-void chat(GameCopy& player, const QString& text, bool cancel = false)
-{
-    answerNextModal(nullptr, [text, cancel](QWidget* modal) {
-        auto* box = qobject_cast<QInputDialog*>(modal);
-        if (!box)
-            return;
-        box->setTextValue(text);
-        cancel ? box->reject() : box->accept();
-    });
-    player.main().mnuGameSend_Click();
-}
-
-// The two windows show the same used letters, marked alike.
-bool sameLetters(frmHangman& host, frmHangman& guest)
-{
-    for (int i = 0; i < 26; ++i) {
-        if (host.cmdLetter[i]->isEnabled() != guest.cmdLetter[i]->isEnabled()
-            || host.cmdLetter[i]->mark() != guest.cmdLetter[i]->mark())
-            return false;
-    }
-    return true;
-}
-
 // Two games connected, the host with a play list and a first word started.
 struct Game2 : Players {
     BoxWatch watch;
