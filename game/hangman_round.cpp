@@ -73,6 +73,14 @@ void frmHangman::showPlayerField(const QString& note)
     sbarPlayer->SetCaption(note.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + note);
 }
 
+// A guest knows the turn from the host's status, the host from its own game.
+void frmHangman::showOutOfTurn()
+{
+    const std::optional<Player> turn = app.multiplayer.IsClient ? word_.turn() : app.multiplayer.turns.turn();
+    if (turn && *turn != me())
+        showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*turn)));
+}
+
 void frmHangman::showOutcome(Player player, bool solved)
 {
     showTurn(std::nullopt);
@@ -176,14 +184,13 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {
-            if (word_.turn() && *word_.turn() != Player::Two)
-                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*word_.turn())));
+            showOutOfTurn();
             mp.send(WireKey::Guess, QString::number(Index));
             return;
         }
         if (mp.MultiplayerOn && mp.turns.turn() != player) {
             if (player == me())
-                showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(mp.turns.turn())));
+                showOutOfTurn();
             return;
         }
         cmdLetter[Index]->setEnabled(false);

@@ -203,11 +203,8 @@ QString frmHangman::idlePrompt()
     return QStringLiteral("Select New Game on menu to start a new game");
 }
 
-// Only a letter chosen during the word is marked, whether the display holds it or not.
 void frmHangman::showLetterMarks()
 {
-    // The host knows its word; a guest knows what the host's display shows,
-    // which holds every letter found.
     const QString word = GameState == StateJoined ? word_.display() : app.game.GetWord();
     const bool wordShown = GameState == StatePlaying || GameState == StateWordOver
                            || (GameState == StateJoined && word_.shown());

@@ -70,10 +70,12 @@ void frmHangman::applyMessage(const WireLine& message)
         showHostStatus(text);
         followHostStatus(text);
         break;
-    case WireKey::Display:
-        followHostDisplay(text.left(MaxDisplayText));
-        textDisplay->SetText(text.left(MaxDisplayText));
+    case WireKey::Display: {
+        const QString shown = text.left(MaxDisplayText);
+        followHostDisplay(shown);
+        textDisplay->SetText(shown);
         break;
+    }
     case WireKey::FontSize: textDisplay->SetFontSize(readFontSize(text)); break;
     case WireKey::Letters: SetLetterState(text); break;
     case WireKey::CharsLeft: labelCharLeft->SetCaption(text); break;

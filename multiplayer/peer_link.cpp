@@ -4,7 +4,6 @@
 
 #include "peer_link.h"
 
-
 #include <QScopeGuard>
 
 PeerLink::PeerLink()

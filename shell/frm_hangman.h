@@ -229,13 +229,12 @@ private:
     void showOutcome(Player player, bool solved);
     // "You are Player N", and what just happened, if anything.
     void showPlayerField(const QString& note = {});
+    // "Wait: it is Player N's turn", when a letter is tried out of turn.
+    void showOutOfTurn();
     // What a guest shows of the host's word as it learns it from what arrives.
     void followHostStatus(const QString& text);
     void followHostPicture(qint16 stage);
     void followHostDisplay(const QString& text);
-    // The word in play or just over, with the letters chosen in it.
-    SharedWord word_;
-    bool clockFromHost_ = false;
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);
@@ -243,13 +242,9 @@ private:
     // the arrivals behind it but not the player: failures that come while it
     // is open are counted in it.
     void reportConnectionFailure(qint32 number, const QString& description, const QString& numberName = {});
-    QPointer<MessageLog> chatLog_;
-    QPointer<QMessageBox> connectionFailureBox_;
-    QString connectionFailureText_;
-    int failuresSince_ = 0;
-    // While a word is in play or just over, a used letter shows whether the
-    // word display holds it. Decided from the display alone, so a mirror of
-    // the display and the letters shows the same.
+    // While a word is in play or just over, a letter chosen in it shows
+    // whether the word holds it: the engine's word at the host, the host's
+    // display at a guest, which holds every letter found.
     void showLetterMarks();
     // Exactly one of the two sound pictures shows, the one that fits SoundOn.
     void showSoundPicture();
@@ -266,4 +261,11 @@ private:
     static void fixClientHeight(QMainWindow* window, int twips);
 
     Wordrop& app;
+    // The word in play or just over, with the letters chosen in it.
+    SharedWord word_;
+    bool clockFromHost_ = false;  // a guest's clock shows the host's time
+    QPointer<MessageLog> chatLog_;
+    QPointer<QMessageBox> connectionFailureBox_;
+    QString connectionFailureText_;
+    int failuresSince_ = 0;
 };
