@@ -12,7 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n libbenchmark-dev
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
           dpkg-dev appstream desktop-file-utils reuse lintian man-db

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/file_name.h"
+#include "common/translations.h"
 #include "shell/command_line.h"
 #include "shell/wordrop.h"
 #include "ui/application.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     Application::setDesktopFileName(QStringLiteral("org.wordrop.wordrop"));
     // The folder's name may not be valid text: it is reached from its bytes.
     const OpenablePath programFolder(ProgramFolder());
+    installTranslations(programFolder.path());
     Wordrop game(programFolder.path());
     QObject::connect(&game.forms, &FormSet::lastFormUnloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);
