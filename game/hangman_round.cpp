@@ -44,9 +44,14 @@ int letterIndex(QChar letter)
 }
 }
 
-QString frmHangman::playerName(Player player)
+Phrase frmHangman::playerName(Player player)
 {
-    return player == Player::One ? QStringLiteral("Player 1") : QStringLiteral("Player 2");
+    return said(player == Player::One ? Say::Player1 : Say::Player2);
+}
+
+Phrase frmHangman::playerLine(Player player, const QString& line)
+{
+    return said(player == Player::One ? Say::Player1Line : Say::Player2Line).arg(line);
 }
 
 Player frmHangman::me() const
@@ -69,7 +74,7 @@ void frmHangman::showTurn(std::optional<Player> turn)
 
 void frmHangman::showPlayerField(const QString& note)
 {
-    const QString who = QStringLiteral("You are ") + playerName(me());
+    const QString who = tr("You are %1").arg(playerName(me()).shown);
     sbarPlayer->SetCaption(note.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + note);
 }
 
@@ -78,33 +83,46 @@ void frmHangman::showOutOfTurn()
 {
     const std::optional<Player> turn = app.multiplayer.IsClient ? word_.turn() : app.multiplayer.turns.turn();
     if (turn && *turn != me())
-        showPlayerField(QStringLiteral("wait: it is %1's turn").arg(playerName(*turn)));
+        showPlayerField(tr("wait: it is %1's turn").arg(playerName(*turn).shown));
 }
 
 void frmHangman::showOutcome(Player player, bool solved)
 {
     showTurn(std::nullopt);
-    showPlayerField(playerName(player) + (solved ? QStringLiteral(" solved the word") : QStringLiteral(" lost the word")));
+    const QString name = playerName(player).shown;
+    showPlayerField(solved ? tr("%1 solved the word").arg(name) : tr("%1 lost the word").arg(name));
+}
+
+std::pair<Phrase, Phrase> frmHangman::wordCounters() const
+{
+    return {said(Say::CharsLeft, app.game.GetCharsLeft()), said(Say::TriesLeft, app.game.triesLeft())};
 }
 
 void frmHangman::showWordCounters()
 {
-    labelCharLeft->SetCaption(QString::number(app.game.GetCharsLeft()) + QStringLiteral(" characters left"));
-    labelTryLeft->SetCaption(QString::number(app.game.triesLeft()) + QStringLiteral(" tries left"));
+    const auto [charsLeft, triesLeft] = wordCounters();
+    labelCharLeft->SetCaption(charsLeft);
+    labelTryLeft->SetCaption(triesLeft);
+}
+
+Phrase frmHangman::wordCountersLine() const
+{
+    const auto [charsLeft, triesLeft] = wordCounters();
+    return Phrase(QStringLiteral("%1, %2")).arg(charsLeft).arg(triesLeft);
 }
 
 void frmHangman::showStatistics()
 {
     const qint32 drawn = app.game.GetWordsDrawn();
-    labelAttemptCount->SetCaption(QString::number(drawn) + QStringLiteral(" words attempted"));
+    labelAttemptCount->SetCaption(said(Say::WordsAttempted, drawn));
     const Turns& turns = app.multiplayer.turns;
     if (app.multiplayer.MultiplayerOn) {
         for (const auto& [label, player] : {std::pair{labelCorrect, Player::One}, std::pair{labelPercent, Player::Two}})
-            label->SetCaption(playerName(player) + QStringLiteral(" : ") + QString::number(turns.score(player)));
+            label->SetCaption(playerLine(player, QString::number(turns.score(player))));
     } else {
         const qint32 correct = turns.score(Player::One);
-        labelCorrect->SetCaption(QString::number(correct) + QStringLiteral(" correct"));
-        labelPercent->SetCaption(percentText(correct, drawn) + QStringLiteral("% correct"));
+        labelCorrect->SetCaption(said(Say::Correct, correct));
+        labelPercent->SetCaption(said(Say::PercentCorrect).arg(percentText(correct, drawn)));
     }
 }
 
@@ -113,8 +131,8 @@ void frmHangman::StartWord()
     runOrReportAndClose(QStringLiteral("Error"), this, [&] {
         Game& game = app.game;
         if (!game.NextWord(app.options.MinWordLength)) {
-            MsgBox(QStringLiteral("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
-                   QStringLiteral("Completed"));
+            MsgBox(tr("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
+                   tr("Completed"));
             // The other player may have left meanwhile, closing this window.
             if (!IsLoaded())
                 return;
@@ -152,16 +170,15 @@ void frmHangman::EndWord()
     turns.credit(twoPlayer ? turns.turn() : Player::One, solved, twoPlayer);
     if (twoPlayer)
         showOutcome(turns.turn(), solved);
-    QString message;
+    Phrase message;
     if (!solved) {
         ShowPic(PictureLost);
         app.sound.PlaySoundEffect(SoundEffect::WordLost);
-        message = QStringLiteral("Sorry, you lost this one. Click Next or press Enter to continue");
+        message = said(Say::Lost);
     } else {
         ShowPic(PictureWon);
         app.sound.PlaySoundEffect(SoundEffect::WordWon);
-        message = QStringLiteral(
-            "Congratulations, you guessed the word correctly. Click Next or press Enter to continue");
+        message = said(Say::Won);
     }
     if (!twoPlayer)
         SetStatusText(message);
@@ -197,7 +214,7 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         word_.chose(Index);
         Game& game = app.game;
         SoundEffect effect;
-        if (game.GuessLetter(cmdLetter[Index]->text().at(0))) {
+        if (game.GuessLetter(QChar(u'A' + Index))) {
             if (game.GetCharsLeft() == 0) {
                 EndWord();
                 return;
@@ -222,7 +239,7 @@ void frmHangman::guessLetter(qint16 Index, Player player)
         showWordCounters();
         // With a time limit the timer writes the status bar every second instead.
         if (app.options.TimeCheck == 0 && !mp.MultiplayerOn)
-            SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption());
+            SetStatusText(wordCountersLine());
         if (mp.IsServer)
             SendLetterState();
     });

@@ -111,7 +111,7 @@ void frmHangman::enterIdle()
     showSoundPicture();
     DisableLetters();
     SetCaption(productCaption());
-    SetStatusText(QStringLiteral("Welcome to Wordrop 3.0"));
+    SetStatusText(said(Say::Welcome));
     textDisplay->SetFontSize(16);
     mirrorFontSize();
     textDisplay->SetText(idlePrompt());
@@ -129,12 +129,12 @@ void frmHangman::enterPaused()
 
     Snapshot.PausedNextEnabled = cmdGame->isEnabled();
     Snapshot.PausedNextCaption = cmdGame->text();
-    cmdGame->setText(QStringLiteral("Resume"));
+    cmdGame->setText(tr("Resume"));
 
     Snapshot.PausedCaption = Caption();
-    Snapshot.PausedStatus = StatusText();
-    SetCaption(Product + QStringLiteral(" - Paused"));
-    SetStatusText(QStringLiteral("Paused, click Resume to continue"));
+    Snapshot.PausedStatus = sbarText->CaptionPhrase();
+    SetCaption(tr("%1 - Paused").arg(Product));
+    SetStatusText(said(Say::Paused));
 
     LetterState(LetterStates::Save);
     DisableLetters();
@@ -166,16 +166,16 @@ void frmHangman::enterPlaying()
         }
     } else {
         timerHang->SetEnabled(false);
-        labelTime->SetCaption(QStringLiteral("Off"));
+        labelTime->SetCaption(said(Say::Off));
         if (twoPlayer)
-            labelMultiTimer->SetCaption(QStringLiteral("Off"));
+            labelMultiTimer->SetCaption(said(Say::Off));
     }
 
-    cmdGame->setText(QStringLiteral("&Next"));
+    cmdGame->setText(tr("&Next"));
 
     if (!twoPlayer) {
-        SetCaption(Product + QStringLiteral(" - Playing"));
-        SetStatusText(QStringLiteral("Use keyboard or mouse to guess letters"));
+        SetCaption(tr("%1 - Playing").arg(Product));
+        SetStatusText(said(Say::Guessing));
     }
 
     EnableLetters();
@@ -195,12 +195,12 @@ void frmHangman::enterWordOver()
 
 QString frmHangman::productCaption() const
 {
-    return app.multiplayer.MultiplayerOn ? Product + QStringLiteral(" - Multiplayer Mode") : Product;
+    return app.multiplayer.MultiplayerOn ? tr("%1 - Multiplayer Mode").arg(Product) : Product;
 }
 
-QString frmHangman::idlePrompt()
+Phrase frmHangman::idlePrompt()
 {
-    return QStringLiteral("Select New Game on menu to start a new game");
+    return said(Say::IdlePrompt);
 }
 
 void frmHangman::showLetterMarks()

@@ -72,8 +72,7 @@ void frmHangman::countDown()
         EndWord();
         return;
     }
-    SetStatusText(labelCharLeft->Caption() + QStringLiteral(", ") + labelTryLeft->Caption() + QStringLiteral(", ")
-                  + QString::number(left) + QStringLiteral(" seconds left"));
+    SetStatusText(Phrase(QStringLiteral("%1, %2")).arg(wordCountersLine()).arg(said(Say::SecondsLeft, left)));
     if (left < 10)
         app.sound.PlaySoundEffect(SoundEffect::Countdown);
 }

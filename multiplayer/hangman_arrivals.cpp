@@ -26,7 +26,7 @@ void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool re
         }
         if (restDropped) {
             throw Failure(FailureNumber::InvalidArgument,
-                          QStringLiteral("Message longer than %1 characters").arg(MaxLineRest));
+                          tr("Message longer than %1 characters").arg(MaxLineRest));
         }
     } catch (const Failure& failure) {
         reportConnectionFailure(failure.number, failure.description);
@@ -38,12 +38,12 @@ void frmHangman::reportConnectionFailure(qint32 number, const QString& descripti
     if (connectionFailureBox_) {
         ++failuresSince_;
         connectionFailureBox_->setText(connectionFailureText_
-                                       + QStringLiteral("\r\r%1 more connection errors since.").arg(failuresSince_));
+                                       + QStringLiteral("\r\r") + tr("%1 more connection errors since.").arg(failuresSince_));
         return;
     }
     failuresSince_ = 0;
-    connectionFailureText_ = ErrorText(number, description, QStringLiteral("Connection Error"), numberName);
-    MsgBoxBeside(Window(), connectionFailureText_, MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"),
+    connectionFailureText_ = ErrorText(number, description, tr("Connection Error"), numberName);
+    MsgBoxBeside(Window(), connectionFailureText_, MsgBoxStyle::Exclamation, tr("Wordrop Error"),
                  connectionFailureBox_);
 }
 
@@ -58,8 +58,8 @@ void frmHangman::applyMessage(const WireLine& message)
     }
     if (message.key == WireKey::Chat) {
         if (!chatLog_)
-            chatLog_ = new MessageLog(QStringLiteral("Incoming Message"), Window());
-        chatLog_->add(text);
+            chatLog_ = new MessageLog(tr("Incoming Message"), Window());
+        chatLog_->add(heard(text).shown);
         return;
     }
     // The rest mirrors the host's window, which only a guest shows.
@@ -67,22 +67,22 @@ void frmHangman::applyMessage(const WireLine& message)
         return;
     switch (message.key) {
     case WireKey::Status:
-        showHostStatus(text);
+        showHostStatus(heard(text));
         followHostStatus(text);
         break;
     case WireKey::Display: {
         const QString shown = text.left(MaxDisplayText);
         followHostDisplay(shown);
-        textDisplay->SetText(shown);
+        textDisplay->SetText(heard(shown));
         break;
     }
     case WireKey::FontSize: textDisplay->SetFontSize(readFontSize(text)); break;
     case WireKey::Letters: SetLetterState(text); break;
-    case WireKey::CharsLeft: labelCharLeft->SetCaption(text); break;
-    case WireKey::TriesLeft: labelTryLeft->SetCaption(text); break;
-    case WireKey::Attempts: labelAttemptCount->SetCaption(text); break;
-    case WireKey::Correct: labelCorrect->SetCaption(text); break;
-    case WireKey::Percent: labelPercent->SetCaption(text); break;
+    case WireKey::CharsLeft: labelCharLeft->SetCaption(heard(text)); break;
+    case WireKey::TriesLeft: labelTryLeft->SetCaption(heard(text)); break;
+    case WireKey::Attempts: labelAttemptCount->SetCaption(heard(text)); break;
+    case WireKey::Correct: labelCorrect->SetCaption(heard(text)); break;
+    case WireKey::Percent: labelPercent->SetCaption(heard(text)); break;
     case WireKey::Picture: {
         const qint16 stage = readShortNumber(text);
         followHostPicture(stage);
@@ -93,7 +93,7 @@ void frmHangman::applyMessage(const WireLine& message)
     // The guest's clock shows Player 2's time.
     case WireKey::Time:
         clockFromHost_ = true;
-        labelTime->SetCaption(text);
+        labelTime->SetCaption(heard(text));
         break;
     case WireKey::Guess:
     case WireKey::Chat:
@@ -106,7 +106,7 @@ void frmHangman::followHostStatus(const QString& text)
 {
     std::optional<Player> turn;
     for (const Player player : {Player::One, Player::Two}) {
-        if (text == playerName(player))
+        if (text == playerName(player).english)
             turn = player;
     }
     if (word_.turnNamed(turn))
@@ -127,10 +127,10 @@ void frmHangman::followHostPicture(qint16 stage)
 // The host's prompt after the last word ends the game.
 void frmHangman::followHostDisplay(const QString& text)
 {
-    const bool gameOver = text == idlePrompt();
+    const bool gameOver = text == idlePrompt().english;
     word_.displaySent(text, gameOver);
     if (gameOver) {
         showTurn(std::nullopt);
-        showHostStatus(QStringLiteral("The game has ended; Player 1 may start a new one"));
+        showHostStatus(tr("The game has ended; Player 1 may start a new one"));
     }
 }

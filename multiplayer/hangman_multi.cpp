@@ -29,12 +29,12 @@ void frmHangman::mnuGameMulti_Click()
     SetCaption(productCaption());
     showPlayerField();
     sbarPlayer->show();
-    textDisplay->SetText(QStringLiteral("Waiting for Player 1 to start game ..."));
+    textDisplay->SetText(said(Say::WaitingForPlayer1));
     if (mp.IsClient) {
         SwitchState(StateJoined);
-        SetStatusText(QStringLiteral("You're Player 2"));
+        SetStatusText(said(Say::YoureGuest));
     } else {
-        SetStatusText(QStringLiteral("You're Player 1"));
+        SetStatusText(said(Say::YoureHost));
     }
 }
 
@@ -55,10 +55,10 @@ void frmHangman::mnuGameSend_Click()
         const Multiplayer& mp = app.multiplayer;
         if (!mp.MultiplayerOn)
             return;
-        QString text = InputBox(Window(), QStringLiteral("Enter Message to Send"), QStringLiteral("Send Message"));
+        QString text = InputBox(Window(), tr("Enter Message to Send"), tr("Send Message"));
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
-        app.multiplayer.send(WireKey::Chat, playerName(mp.IsServer ? Player::One : Player::Two) + QStringLiteral(" : ") + text);
+        app.multiplayer.send(WireKey::Chat, playerLine(me(), text).english);
     });
 }
 
@@ -67,8 +67,8 @@ void frmHangman::tcpConnect_Close()
 {
     timerHang->SetEnabled(false);
     QPointer<QMessageBox> box;
-    MsgBoxBeside(Window(), QStringLiteral("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
-                 QStringLiteral("Connection Closed"), box);
+    MsgBoxBeside(Window(), tr("Multiplayer Connection Closed, Please Restart"), MsgBoxStyle::Exclamation,
+                 tr("Connection Closed"), box);
     EndMulti();
 }
 
@@ -84,7 +84,7 @@ void frmHangman::tcpConnect_Stalled()
     if (!IsLoaded())
         return;  // the game ended meanwhile
     reportConnectionFailure(PeerLink::StalledError,
-                            QStringLiteral("The other player has not taken what was sent (over %1 bytes waiting)")
+                            tr("The other player has not taken what was sent (over %1 bytes waiting)")
                                 .arg(PeerLink::MaxUnsent));
     EndMulti();
 }
@@ -110,7 +110,7 @@ void frmHangman::SetLetterState(const QString& states)
     showLetterMarks();
 }
 
-void frmHangman::showHostStatus(const QString& text)
+void frmHangman::showHostStatus(const Phrase& text)
 {
     if (GameState == StatePaused)
         Snapshot.PausedStatus = text;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "common/phrase.h"
 #include "engine/shared_word.h"
 #include "engine/turns.h"
 #include "multiplayer/wire_message.h"
@@ -101,7 +102,7 @@ public:
         bool PausedTimerOn = false;
         bool PausedNextEnabled = false;
         QString PausedCaption;
-        QString PausedStatus;
+        Phrase PausedStatus;
         QString PausedNextCaption;
         std::array<bool, 26> letters{};
     } Snapshot;
@@ -132,7 +133,7 @@ public:
     void SendStatus();
     void SetLetterState(const QString& states);
     // The status text the host sends.
-    void showHostStatus(const QString& text);
+    void showHostStatus(const Phrase& text);
     void ClientGuess(qint16 index);
     void EndMulti();
 
@@ -145,8 +146,8 @@ public:
     void mnuGameExit_Click();
     void mnuHelpWebHome_Click();
     void mnuHelpAbout_Click();
-    QString StatusText() const;
-    void SetStatusText(const QString& text);
+    QString StatusText() const;  // in English, as the other player reads it
+    void SetStatusText(const Phrase& text);
 
     // Controls, valid while the form is loaded.
     std::array<LetterButton*, 26> cmdLetter{};
@@ -214,14 +215,15 @@ private:
     void enterResume();
     void enterPlaying();
     void enterWordOver();
-    // The status bar's and the scores' name of a player.
-    static QString playerName(Player player);
+    // The status bar's name of a player, and a score or chat line of theirs.
+    static Phrase playerName(Player player);
+    static Phrase playerLine(Player player, const QString& line);
     // The player this side is.
     Player me() const;
     // The window's caption between words: the product, and the mode once connected.
     QString productCaption() const;
     // What the display shows once the play list has run out.
-    static QString idlePrompt();
+    static Phrase idlePrompt();
     void mirrorFontSize();
     // Letters look unavailable while it is the other player's turn; their
     // enabled states are the game's and stay as they are.
@@ -249,7 +251,11 @@ private:
     // Exactly one of the two sound pictures shows, the one that fits SoundOn.
     void showSoundPicture();
     // Captions of the counters of the word in play, and of the statistics.
+    // Characters and tries left in the word in play, on their labels and as
+    // one line for the status bar.
+    std::pair<Phrase, Phrase> wordCounters() const;
     void showWordCounters();
+    Phrase wordCountersLine() const;
     void showStatistics();
     void countDown();
 

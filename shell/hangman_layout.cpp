@@ -59,21 +59,22 @@ Label* counter(QWidget* parent, int top, const QString& tip)
 QString spokenWord(const QString& shown)
 {
     if (!shown.contains(u'*'))
-        return QStringLiteral("Word: ") + shown;
+        return frmHangman::tr("Word: %1").arg(shown);
     QStringList spoken;
     for (const QChar c : shown)
-        spoken << (c == u'*' ? QStringLiteral("blank") : c == u' ' ? QStringLiteral("space") : QString(c));
-    return QStringLiteral("Word: ") + spoken.join(u' ');
+        spoken << (c == u'*' ? frmHangman::tr("blank") : c == u' ' ? frmHangman::tr("space") : QString(c));
+    return frmHangman::tr("Word: %1").arg(spoken.join(u' '));
 }
 
 // What each gallows picture shows, for a screen reader.
 QString stageName(int stage)
 {
     switch (stage) {
-    case PictureGallows: return QStringLiteral("Gallows, empty");
-    case PictureLost: return QStringLiteral("Gallows, word lost");
-    case PictureWon: return QStringLiteral("Gallows, word won");
-    default: return QStringLiteral("Gallows after %1 wrong %2").arg(stage).arg(stage == 1 ? "guess" : "guesses");
+    case PictureGallows: return frmHangman::tr("Gallows, empty");
+    case PictureLost: return frmHangman::tr("Gallows, word lost");
+    case PictureWon: return frmHangman::tr("Gallows, word won");
+    case 1: return frmHangman::tr("Gallows after 1 wrong guess");
+    default: return frmHangman::tr("Gallows after %1 wrong guesses").arg(stage);
     }
 }
 
@@ -126,7 +127,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Shortcut
-            && static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(QStringLiteral("&Next"))) {
+            && static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(frmHangman::tr("&Next"))) {
             form_->mnuNext_Click();
             return true;
         }
@@ -182,7 +183,7 @@ QWidget* frmHangman::build()
     connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
     connect(textDisplay, &TextBox::Change, this, &frmHangman::showLetterMarks);
     connect(textDisplay, &TextBox::Change, textDisplay,
-            [display = textDisplay] { display->setAccessibleName(spokenWord(display->Text())); });
+            [display = textDisplay] { display->setAccessibleName(spokenWord(display->toPlainText())); });
 
     for (int i = 0; i < 8; ++i) {
         imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));
@@ -192,11 +193,11 @@ QWidget* frmHangman::build()
     }
 
     imgSoundOff = picture(client, QStringLiteral(":/pictures/sound_on.png"), twipsRect(3960, 2040, 360, 330),
-                          QStringLiteral("Mute Sound"));
+                          tr("Mute Sound"));
     imgSoundOn = picture(client, QStringLiteral(":/pictures/sound_off.png"), twipsRect(3960, 2040, 360, 330),
-                         QStringLiteral("Turn on sound"));
+                         tr("Turn on sound"));
     imgTimer = picture(client, QStringLiteral(":/pictures/timer.png"), twipsRect(4320, 2040, 360, 330),
-                       QStringLiteral("Click here to set time limit"));
+                       tr("Click here to set time limit"));
     connect(imgTimer, &Label::Click, this, &frmHangman::imgTimer_Click);
     connect(imgSoundOff, &Label::Click, this, &frmHangman::imgSoundOff_Click);
     connect(imgSoundOn, &Label::Click, this, &frmHangman::imgSoundOn_Click);
@@ -209,17 +210,17 @@ QWidget* frmHangman::build()
     labelTime->setAlignment(Qt::AlignCenter);
     labelTime->setText(QStringLiteral("12:33:33 PM"));
 
-    labelCharLeft = counter(client, 2640, QStringLiteral("Number of unidentified characters left in current word"));
-    labelTryLeft = counter(client, 3270, QStringLiteral("Number of tries left"));
-    labelAttemptCount = counter(client, 3900, QStringLiteral("Total words attempted"));
-    labelCorrect = counter(client, 4530, QStringLiteral("Total words guessed correctly"));
-    labelPercent = counter(client, 5160, QStringLiteral("Percentage correct"));
+    labelCharLeft = counter(client, 2640, tr("Number of unidentified characters left in current word"));
+    labelTryLeft = counter(client, 3270, tr("Number of tries left"));
+    labelAttemptCount = counter(client, 3900, tr("Total words attempted"));
+    labelCorrect = counter(client, 4530, tr("Total words guessed correctly"));
+    labelPercent = counter(client, 5160, tr("Percentage correct"));
 
     labelMultiTimer = new Label(client);
     labelMultiTimer->setGeometry(twipsRect(1560, 4560, 1215, 495));
     labelMultiTimer->setVisible(false);
 
-    cmdGame = new QPushButton(QStringLiteral("&Next"), client);
+    cmdGame = new QPushButton(tr("&Next"), client);
     cmdGame->setGeometry(twipsRect(4440, 5880, 1215, 495));
     cmdGame->setAutoDefault(true);
     cmdGame->setEnabled(false);
@@ -262,44 +263,44 @@ void frmHangman::buildMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
 
-    mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    mnuGame = bar->addMenu(tr("&Game"));
     mnuGame->setSeparatorsCollapsible(false);
     connect(mnuGame, &QMenu::aboutToShow, this, &frmHangman::mnuGame_Click);
-    mnuGameNew = item(mnuGame, QStringLiteral("&New..."), Qt::Key_F2);
+    mnuGameNew = item(mnuGame, tr("&New..."), Qt::Key_F2);
     connect(mnuGameNew, &QAction::triggered, this, &frmHangman::mnuGameNew_Click);
-    mnuGameMulti = item(mnuGame, QStringLiteral("&Multiplayer..."));
+    mnuGameMulti = item(mnuGame, tr("&Multiplayer..."));
     connect(mnuGameMulti, &QAction::triggered, this, &frmHangman::mnuGameMulti_Click);
     mnuGameSendSeperator = mnuGame->addSeparator();
     // Send Message belongs to two-player games; outside one it does nothing.
-    mnuGameSend = item(mnuGame, QStringLiteral("&Send Message..."), Qt::CTRL | Qt::Key_M);
+    mnuGameSend = item(mnuGame, tr("&Send Message..."), Qt::CTRL | Qt::Key_M);
     connect(mnuGameSend, &QAction::triggered, this, &frmHangman::mnuGameSend_Click);
     mnuGameAbortSeperator = mnuGame->addSeparator();
-    mnuGameAbort = item(mnuGame, QStringLiteral("&Abort Word"), Qt::CTRL | Qt::Key_A);
+    mnuGameAbort = item(mnuGame, tr("&Abort Word"), Qt::CTRL | Qt::Key_A);
     mnuGameAbort->setEnabled(false);
     connect(mnuGameAbort, &QAction::triggered, this, &frmHangman::mnuGameAbort_Click);
-    mnuGamePause = item(mnuGame, QStringLiteral("&Pause"), Qt::CTRL | Qt::Key_P);
+    mnuGamePause = item(mnuGame, tr("&Pause"), Qt::CTRL | Qt::Key_P);
     connect(mnuGamePause, &QAction::triggered, this, &frmHangman::mnuGamePause_Click);
-    mnuGameResume = item(mnuGame, QStringLiteral("&Resume"), Qt::CTRL | Qt::Key_R);
+    mnuGameResume = item(mnuGame, tr("&Resume"), Qt::CTRL | Qt::Key_R);
     mnuGameResume->setVisible(false);
     connect(mnuGameResume, &QAction::triggered, this, &frmHangman::mnuGameResume_Click);
-    mnuGameReset = item(mnuGame, QStringLiteral("R&eset Stats"), Qt::CTRL | Qt::Key_E);
+    mnuGameReset = item(mnuGame, tr("R&eset Stats"), Qt::CTRL | Qt::Key_E);
     mnuGameReset->setEnabled(false);
     connect(mnuGameReset, &QAction::triggered, this, &frmHangman::mnuGameReset_Click);
     mnuGameExitSeperator = mnuGame->addSeparator();
-    mnuGameExit = item(mnuGame, QStringLiteral("E&xit"));
+    mnuGameExit = item(mnuGame, tr("E&xit"));
     connect(mnuGameExit, &QAction::triggered, this, &frmHangman::mnuGameExit_Click);
 
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit = bar->addMenu(tr("&Edit"));
     connect(mnuEdit, &QMenu::aboutToShow, this, &frmHangman::mnuEdit_Click);
-    mnuEditCopy = item(mnuEdit, QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C);
+    mnuEditCopy = item(mnuEdit, tr("&Copy"), Qt::CTRL | Qt::Key_C);
     mnuEditCopy->setEnabled(false);
     connect(mnuEditCopy, &QAction::triggered, this, &frmHangman::mnuEditCopy_Click);
 
-    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuView = bar->addMenu(tr("&View"));
     mnuView->setSeparatorsCollapsible(false);
-    const char* views[] = {"&Stantard", "&Compact", "&Minimal"};
+    const char* views[] = {QT_TR_NOOP("&Stantard"), QT_TR_NOOP("&Compact"), QT_TR_NOOP("&Minimal")};
     for (int i = 0; i < 3; ++i) {
-        mnuViewWindow[i] = item(mnuView, QString::fromLatin1(views[i]), QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i)));
+        mnuViewWindow[i] = item(mnuView, tr(views[i]), QKeyCombination(Qt::CTRL, Qt::Key(Qt::Key_F1 + i)));
         mnuViewWindow[i]->setCheckable(true);
         // The marks show the view in use, so only code sets them: the toolkit's
         // own flip of a chosen item is undone before the view is chosen.
@@ -310,20 +311,20 @@ void frmHangman::buildMenus(QMainWindow* window)
     }
     mnuViewWindow[0]->setChecked(true);
     mnuViewOptionsSeperator = mnuView->addSeparator();
-    mnuViewOptions = item(mnuView, QStringLiteral("&Options..."));
+    mnuViewOptions = item(mnuView, tr("&Options..."));
     connect(mnuViewOptions, &QAction::triggered, this, &frmHangman::mnuViewOptions_Click);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setSeparatorsCollapsible(false);
-    mnuHelpWeb = mnuHelp->addMenu(QStringLiteral("Wordrop on the &Web"));
-    mnuHelpWebHome = item(mnuHelpWeb, QStringLiteral("Wordrop &Home Page"), Qt::CTRL | Qt::Key_H);
+    mnuHelpWeb = mnuHelp->addMenu(tr("Wordrop on the &Web"));
+    mnuHelpWebHome = item(mnuHelpWeb, tr("Wordrop &Home Page"), Qt::CTRL | Qt::Key_H);
     connect(mnuHelpWebHome, &QAction::triggered, this, &frmHangman::mnuHelpWebHome_Click);
     mnuHelpAboutSeperator = mnuHelp->addSeparator();
-    mnuHelpAbout = item(mnuHelp, QStringLiteral("&About Wordrop..."));
+    mnuHelpAbout = item(mnuHelp, tr("&About Wordrop..."));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmHangman::mnuHelpAbout_Click);
 
     // Stands in for the Next button in the smaller views.
-    mnuNext = bar->addAction(QStringLiteral("&Next"));
+    mnuNext = bar->addAction(tr("&Next"));
     mnuNext->setVisible(false);
     mnuNext->setEnabled(false);
     connect(mnuNext, &QAction::triggered, this, &frmHangman::mnuNext_Click);
@@ -336,10 +337,10 @@ void frmHangman::buildMenus(QMainWindow* window)
 
 QString frmHangman::StatusText() const
 {
-    return sbarText->text();
+    return sbarText->Caption();
 }
 
-void frmHangman::SetStatusText(const QString& text)
+void frmHangman::SetStatusText(const Phrase& text)
 {
-    sbarText->setText(text);
+    sbarText->SetCaption(text);
 }

@@ -18,7 +18,7 @@ const QColor LetterColour(0x20, 0x20, 0x20);
 
 LetterButton::LetterButton(QChar letter, QWidget* parent) : QPushButton(QString(letter), parent)
 {
-    setAccessibleName(QStringLiteral("Letter ") + letter);
+    setAccessibleName(tr("Letter %1").arg(letter));
 }
 
 void LetterButton::setMark(Mark mark)
@@ -26,7 +26,7 @@ void LetterButton::setMark(Mark mark)
     if (mark == mark_)
         return;
     mark_ = mark;
-    setAccessibleDescription(mark == Mark::Hit ? QStringLiteral("hit") : mark == Mark::Miss ? QStringLiteral("miss") : QString());
+    setAccessibleDescription(mark == Mark::Hit ? tr("hit") : mark == Mark::Miss ? tr("miss") : QString());
     update();
 }
 

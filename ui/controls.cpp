@@ -13,9 +13,10 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
-void Label::SetCaption(const QString& caption)
+void Label::SetCaption(const Phrase& caption)
 {
-    setText(caption);
+    caption_ = caption;
+    setText(caption.shown);
     emit Change();
 }
 
@@ -32,9 +33,10 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void TextBox::SetText(const QString& text)
+void TextBox::SetText(const Phrase& text)
 {
-    setPlainText(text);
+    text_ = text;
+    setPlainText(text.shown);
     emit Change();
 }
 
