@@ -8,6 +8,7 @@
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QInputDialog>
 
@@ -74,9 +75,12 @@ private slots:
     // The bytes of a whole scripted game are those recorded in the golden
     // transcript: connecting, a word won after turns pass both ways, chat
     // both ways, a word lost on Player 2's clock, and the guest leaving.
-    // Any change to what the host sends or how it answers shows here.
+    // Any change to what the host sends or how it answers shows here. In
+    // another language the host's boxes read differently, but not the wire.
     void aScriptedGameSendsTheRecordedBytes()
     {
+        const bool english = QCoreApplication::translate("Phrase", "Player 1") == QStringLiteral("Player 1");
+        QCOMPARE(english, qEnvironmentVariableIsEmpty("LANGUAGE"));  // the language asked for is in effect
         Transcript t;
         t.lines << QStringLiteral("guest joins");
         QVERIFY(t.side.connect());
@@ -132,7 +136,14 @@ private slots:
 
         QFile golden(QStringLiteral(WORDROP_TRANSCRIPT));
         QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
-        const QStringList expected = QString::fromLatin1(golden.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList expected = QString::fromLatin1(golden.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        if (!english) {
+            const auto onTheWire = [](const QString& line) {
+                return line.startsWith(QStringLiteral("host> ")) || line.startsWith(QStringLiteral("guest> "));
+            };
+            expected.removeIf([&](const QString& line) { return !onTheWire(line); });
+            t.lines.removeIf([&](const QString& line) { return !onTheWire(line); });
+        }
         if (t.lines != expected) {
             QFile actual(QStringLiteral("transcript.actual.txt"));
             if (actual.open(QIODevice::WriteOnly))

@@ -28,4 +28,6 @@ if [ ! -s "$dir/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$dir/display")"
 export QT_QPA_PLATFORM=xcb
+# English, unless the test names a language.
+export LC_ALL=C.UTF-8 LANGUAGE="${LANGUAGE:-}"
 "$@"
