@@ -72,6 +72,20 @@ for field in "<project_license>GPL-3.0-or-later</project_license>" "<developer_n
              "<release version=\"$version\""; do
   check "the software centre file holds $field" grep -qF "$field" "$root/usr/share/metainfo/$id.metainfo.xml"
 done
+# Each language the manual is in is spoken by the game's entry in the menus
+# and in the software centre: a generic name, comment and keywords, a
+# summary, and every paragraph of the descriptions translated.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+paragraphs=$(grep -c '<p>' "$metainfo")
+for language in de fr es; do
+  for key in GenericName Comment Keywords; do
+    check "the desktop entry has its $key in $language" grep -q "^$key\[$language\]=." "$desktop"
+  done
+  check "the software centre file has its summary in $language" \
+    grep -q "<summary xml:lang=\"$language\">.\+</summary>" "$metainfo"
+  check "the software centre file has each of its $paragraphs paragraphs in $language" \
+    test "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq "$paragraphs"
+done
 
 doc="$root/usr/share/doc/wordrop"
 check "the copyright file is in Debian's machine-readable format" \
