@@ -5,6 +5,7 @@
 #include "categories/category_file.h"
 #include "common/file_name.h"
 #include "shell/frm_hangman.h"
+#include "shell/help_page.h"
 #include "shell/wordrop.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
@@ -36,6 +37,38 @@ QList<QUrl> homePageOpened(const QString& appPath)
     main.mnuHelpWebHome->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     return main.IsLoaded() ? catcher.opened : QList<QUrl>();
+}
+
+// Writes an empty page at path, with the folders it needs.
+bool writePage(const QString& path)
+{
+    QFile page(path);
+    return QDir().mkpath(QFileInfo(path).path()) && page.open(QIODevice::WriteOnly);
+}
+
+// The manual in each language, by its path inside a program folder.
+void manualsTable()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "en" << "Help/index.html";
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << language << QStringLiteral("Help/%1/index.html").arg(QLatin1String(language));
+}
+
+// The places a page links to within itself.
+QStringList idsOf(const QString& page)
+{
+    QStringList ids;
+    for (const QRegularExpressionMatch& id : QRegularExpression(QStringLiteral("\\bid=\"([^\"]+)\"")).globalMatch(page))
+        ids << id.captured(1);
+    return ids;
+}
+
+QString readPage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 }
 
@@ -81,27 +114,81 @@ private slots:
         QCOMPARE(QByteArray::fromPercentEncoding(opened.first().toEncoded()), "file://" + folder + "/Help/index.html");
     }
 
-    // Every link and picture of the page copied beside the program points
-    // at something that is there: a file of the page's folder (a picture
-    // that loads), or a place on the page itself.
+    // The manual in a language: of the player's languages in their order,
+    // the first whose page is in the program's Help folder; English when
+    // English comes first or no language has a page.
+    void thePageIsInThePlayersFirstLanguageWithAPage_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("page");
+        const QString english = QStringLiteral("Help/index.html");
+        QTest::newRow("de-DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << "Help/de/index.html";
+        QTest::newRow("de_DE") << QStringList{"de_DE"} << "Help/de/index.html";
+        QTest::newRow("fr then de") << QStringList{"fr", "fr-FR", "de"} << "Help/fr/index.html";
+        QTest::newRow("pt-BR then es") << QStringList{"pt-BR", "pt", "es", "es-ES"} << "Help/es/index.html";
+        QTest::newRow("it and pt only") << QStringList{"it-IT", "pt"} << english;
+        QTest::newRow("en-US before de") << QStringList{"en-US", "en", "de"} << english;
+        QTest::newRow("it's folder has no page, then es") << QStringList{"it", "es"} << "Help/es/index.html";
+        QTest::newRow("it's folder has no page") << QStringList{"it"} << english;
+        QTest::newRow("the C locale") << QStringList{"C"} << english;
+        QTest::newRow("none") << QStringList{} << english;
+    }
+
+    void thePageIsInThePlayersFirstLanguageWithAPage()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, page);
+        QTemporaryDir folder;
+        for (const char* path : {"Help/index.html", "Help/de/index.html", "Help/fr/index.html", "Help/es/index.html"})
+            QVERIFY(writePage(folder.filePath(QLatin1String(path))));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Help/it")));
+        QCOMPARE(helpPagePath(folder.path(), uiLanguages), folder.filePath(page));
+    }
+
+    // The command opens the page of the languages the system gives the
+    // program, decided when the process starts: each run sets LANGUAGE and
+    // names the page it leads to in WORDROP_TEST_HELP_PAGE.
+    void theHomePageIsInTheSystemsLanguage()
+    {
+        const QString page = qEnvironmentVariable("WORDROP_TEST_HELP_PAGE");
+        if (page.isEmpty())
+            QSKIP("run with LANGUAGE and WORDROP_TEST_HELP_PAGE set");
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QVERIFY(writePage(folder.filePath(QStringLiteral("Help/index.html"))));
+        QVERIFY(writePage(folder.filePath(QStringLiteral("Help/de/index.html"))));
+        const QList<QUrl> opened = homePageOpened(folder.path());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toLocalFile(), folder.filePath(page));
+    }
+
+    // Every link and picture of each language's page copied beside the
+    // program points at something that is there: a file (a picture that
+    // loads), or a place on the page itself. Each page says its language and
+    // has the places of the English one.
+    void everyLinkOfThePageLeadsSomewhere_data() { manualsTable(); }
+
     void everyLinkOfThePageLeadsSomewhere()
     {
-        const QDir help(qEnvironmentVariable("WORDROP_BUILD_DIR") + QStringLiteral("/Help"));
-        QFile file(help.filePath(QStringLiteral("index.html")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString page = QString::fromUtf8(file.readAll());
-        QStringList ids;
-        for (const QRegularExpressionMatch& id : QRegularExpression(QStringLiteral("\\bid=\"([^\"]+)\"")).globalMatch(page))
-            ids << id.captured(1);
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        const QDir build(qEnvironmentVariable("WORDROP_BUILD_DIR"));
+        const QString text = readPage(build.filePath(page));
+        QVERIFY(!text.isEmpty());
+        const QDir folder = QFileInfo(build.filePath(page)).dir();
+        const QStringList ids = idsOf(text);
+        QCOMPARE(ids, idsOf(readPage(build.filePath(QStringLiteral("Help/index.html")))));
+        QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
 
         const QRegularExpression reference(QStringLiteral("\\b(href|src)=\"([^\"]*)\""));
         qsizetype links = 0;
-        for (const QRegularExpressionMatch& link : reference.globalMatch(page)) {
+        for (const QRegularExpressionMatch& link : reference.globalMatch(text)) {
             const QUrl url(link.captured(2));
             ++links;
             QVERIFY2(url.scheme().isEmpty(), qPrintable(link.captured(2) + " is not read offline"));
             if (!url.path().isEmpty()) {
-                const QString path = help.filePath(url.path());
+                const QString path = QDir::cleanPath(folder.filePath(url.path()));
                 QVERIFY2(QFileInfo(path).isFile(), qPrintable(link.captured(2)));
                 if (link.captured(1) == u"src")
                     QVERIFY2(!QImage(path).isNull(), qPrintable(link.captured(2)));
@@ -110,18 +197,19 @@ private slots:
                 QVERIFY2(url.path().isEmpty() && ids.contains(url.fragment()), qPrintable(link.captured(2)));
         }
         QVERIFY(links > 0);
-        QVERIFY2(!page.contains(QStringLiteral("<script"), Qt::CaseInsensitive), "the page runs no script");
+        QVERIFY2(!text.contains(QStringLiteral("<script"), Qt::CaseInsensitive), "the page runs no script");
     }
 
-    // The example category of the manual, saved as it says, is a category
+    // The example category of each manual, saved as it says, is a category
     // file that declares exactly the words it holds.
+    void theManualsExampleCategoryIsValid_data() { manualsTable(); }
+
     void theManualsExampleCategoryIsValid()
     {
-        QFile file(qEnvironmentVariable("WORDROP_SOURCE_DIR") + QStringLiteral("/Help/index.html"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QFETCH(QString, page);
         const QRegularExpressionMatch example =
             QRegularExpression(QStringLiteral("<pre>(WORDROP\n.*?)</pre>"), QRegularExpression::DotMatchesEverythingOption)
-                .match(QString::fromUtf8(file.readAll()));
+                .match(readPage(QDir(qEnvironmentVariable("WORDROP_SOURCE_DIR")).filePath(page)));
         QVERIFY(example.hasMatch());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("example.txt"));

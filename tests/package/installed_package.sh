@@ -50,6 +50,9 @@ id=org.wordrop.wordrop
 lib="$root/usr/lib/wordrop"
 check "the program is installed with its data beside it" \
   test -x "$lib/wordrop" -a -d "$lib/Categories" -a -f "$lib/Media/load.avi" -a -f "$lib/Help/index.html"
+for language in de fr es; do
+  check "the manual in $language is installed beside the English one" test -f "$lib/Help/$language/index.html"
+done
 check "the command among the games leads to the program" \
   test "$(readlink -f "$root/usr/games/wordrop")" = "$(readlink -f "$lib/wordrop")"
 for size in 16 32 48 64 128 256; do
@@ -68,6 +71,20 @@ check "the software centre file raises no warning" \
 for field in "<project_license>GPL-3.0-or-later</project_license>" "<developer_name>Wordrop developers</developer_name>" \
              "<release version=\"$version\""; do
   check "the software centre file holds $field" grep -qF "$field" "$root/usr/share/metainfo/$id.metainfo.xml"
+done
+# Each language the manual is in is spoken by the game's entry in the menus
+# and in the software centre: a generic name, comment and keywords, a
+# summary, and every paragraph of the descriptions translated.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+paragraphs=$(grep -c '<p>' "$metainfo")
+for language in de fr es; do
+  for key in GenericName Comment Keywords; do
+    check "the desktop entry has its $key in $language" grep -q "^$key\[$language\]=." "$desktop"
+  done
+  check "the software centre file has its summary in $language" \
+    grep -q "<summary xml:lang=\"$language\">.\+</summary>" "$metainfo"
+  check "the software centre file has each of its $paragraphs paragraphs in $language" \
+    test "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq "$paragraphs"
 done
 
 doc="$root/usr/share/doc/wordrop"
