@@ -7,6 +7,7 @@
 #include "common/file_name.h"
 #include "engine/game.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -26,33 +27,51 @@ QString quoted(const QString& line)
 
 QString CategoryFaultReason(const CategoryFault& fault)
 {
-    const QString line = QStringLiteral("line %1: ").arg(fault.line);
     switch (fault.kind) {
     case CategoryFault::Missing:
-        return QStringLiteral("no such file");
+        return QCoreApplication::translate("CategoryCheck", "no such file");
     case CategoryFault::NotAFile:
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("CategoryCheck", "not a regular file");
     case CategoryFault::Unreadable:
-        return QStringLiteral("cannot be opened for reading");
+        return QCoreApplication::translate("CategoryCheck", "cannot be opened for reading");
     case CategoryFault::EndsEarly:
-        return (fault.line == 0 ? QStringLiteral("the file is empty")
-                                : QStringLiteral("the file ends after line %1").arg(fault.line))
-               + QStringLiteral("; a category file starts with ten header lines");
+        if (fault.line == 0)
+            return QCoreApplication::translate("CategoryCheck",
+                                               "the file is empty; a category file starts with ten header lines");
+        //: %1 is the number of the file's last line.
+        return QCoreApplication::translate("CategoryCheck",
+                                           "the file ends after line %1; a category file starts with ten header lines")
+            .arg(fault.line);
     case CategoryFault::LineTooLong:
-        return line + QStringLiteral("longer than %1 bytes, the most a header line may hold").arg(MaxHeaderLine);
+        //: %1 is a line number, %2 a number of bytes.
+        return QCoreApplication::translate("CategoryCheck",
+                                           "line %1: longer than %2 bytes, the most a header line may hold")
+            .arg(fault.line)
+            .arg(MaxHeaderLine);
     case CategoryFault::LoneLineFeed:
-        return line + QStringLiteral("ends with a line feed alone; a line must end with CR LF (or CR)");
+        //: CR is a carriage return, LF a line feed.
+        return QCoreApplication::translate("CategoryCheck",
+                                           "line %1: ends with a line feed alone; a line must end with CR LF (or CR)")
+            .arg(fault.line);
     case CategoryFault::ByteOrderMark:
-        return line + QStringLiteral("starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text");
+        return QCoreApplication::translate("CategoryCheck", "line %1: starts with the byte order mark of UTF-8 text; "
+                                                            "save the file as Windows-1252 text")
+            .arg(fault.line);
     case CategoryFault::Signature:
-        return line + QStringLiteral("expected the signature WORDROP, in capitals and alone on the line; found ")
-               + quoted(fault.found);
+        //: WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.
+        return QCoreApplication::translate("CategoryCheck", "line %1: expected the signature WORDROP, in capitals "
+                                                            "and alone on the line; found %2")
+            .arg(QString::number(fault.line), quoted(fault.found));
     case CategoryFault::Count:
-        return line + QStringLiteral("expected the number of words, a number other than 0 at the start of the line; found ")
-               + quoted(fault.found);
+        //: %2 is the line found, in quotes.
+        return QCoreApplication::translate("CategoryCheck", "line %1: expected the number of words, a number other "
+                                                            "than 0 at the start of the line; found %2")
+            .arg(QString::number(fault.line), quoted(fault.found));
     case CategoryFault::MixedLineEnds:
-        return line + QStringLiteral("the file mixes line ends; a line feed alone runs the lines from here on into one "
-                                     "word: end every line with CR LF (or CR)");
+        return QCoreApplication::translate("CategoryCheck",
+                                           "line %1: the file mixes line ends; a line feed alone runs the lines from "
+                                           "here on into one word: end every line with CR LF (or CR)")
+            .arg(fault.line);
     }
     return {};
 }
@@ -85,9 +104,12 @@ QString describeWords(const QString& path)
     ReadCategoryWords(
         path, [&](qint32 count) { declared = count; },
         [&](QByteArrayView line) { words += keptWord(line).isEmpty() ? 0 : 1; });
-    return QStringLiteral("ok: %1 %2 (declared %3)")
+    //: The file holds a single word; %2 is the number its header declares.
+    const char* one = QT_TRANSLATE_NOOP("CategoryCheck", "ok: %1 word (declared %2)");
+    //: %1 is the number of words found, %2 the number the file's header declares.
+    const char* many = QT_TRANSLATE_NOOP("CategoryCheck", "ok: %1 words (declared %2)");
+    return QCoreApplication::translate("CategoryCheck", words == 1 ? one : many)
         .arg(words)
-        .arg(words == 1 ? QStringLiteral("word") : QStringLiteral("words"))
         .arg(declared);
 }
 }

@@ -50,7 +50,7 @@ frmLoad::frmLoad(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmLoad::build()
 {
-    auto* window = new DialogWindow(QStringLiteral("Loading Categories"), 4905, 2865, false);
+    auto* window = new DialogWindow(tr("Loading Categories"), 4905, 2865, false);
 
     animationLoad = new Animation(window);
     animationLoad->setGeometry(twipsRect(120, 120, 4695, 735));
@@ -82,8 +82,10 @@ void frmLoad::LoadCategory(const ChosenCategories& chosen)
     DoEvents();
     const qsizetype n = chosen.size();
     for (qsizetype i = 0; i < n; ++i) {
-        labelCategory->SetCaption(QStringLiteral("Reading category %1 of %2").arg(i + 1).arg(n));
-        labelWord->SetCaption(QStringLiteral("Reading category file ") + chosen[i].name);
+        //: %1 counts the categories being read, %2 is how many there are.
+        labelCategory->SetCaption(tr("Reading category %1 of %2").arg(i + 1).arg(n));
+        //: %1 is the category's name as the New Game list shows it.
+        labelWord->SetCaption(tr("Reading category file %1").arg(chosen[i].name));
         // Exactly 100 during the last file.
         progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
         readCategory(OpenablePath(chosen[i].path).path());

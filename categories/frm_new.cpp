@@ -26,7 +26,10 @@
 #include <functional>
 
 namespace {
-const QString NoSelection = QStringLiteral("Select the categories with which you want to play");
+QString noSelection()
+{
+    return frmNew::tr("Select the categories with which you want to play");
+}
 
 // One field of the Category Info frame: its label over its read-only box.
 QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int labelTop)
@@ -78,9 +81,9 @@ frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmNew::build()
 {
-    auto* window = new DialogWindow(QStringLiteral("New Game"), 8295, 6000, true);
+    auto* window = new DialogWindow(tr("New Game"), 8295, 6000, true);
 
-    frameCategory = new QGroupBox(QStringLiteral("Select Categories"), window);
+    frameCategory = new QGroupBox(tr("Select Categories"), window);
     frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
     listCategory = new CheckListBox(frameCategory);
     listCategory->setAccessibleName(frameCategory->title());
@@ -91,21 +94,21 @@ QWidget* frmNew::build()
     setColours(labelStats, QColor(Qt::red), QColor(Qt::black));
     labelStats->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     labelStats->setLineWidth(1);
-    labelStats->SetCaption(NoSelection);
+    labelStats->SetCaption(noSelection());
 
-    frameInfo = new QGroupBox(QStringLiteral("Category Info"), window);
+    frameInfo = new QGroupBox(tr("Category Info"), window);
     frameInfo->setGeometry(twipsRect(4200, 0, 4095, 5295));
-    textTitle = infoField(frameInfo, labelTitle, QStringLiteral("Title"), 240);
-    textAuthor = infoField(frameInfo, labelAuthor, QStringLiteral("Author"), 960);
-    textVersion = infoField(frameInfo, labelVersion, QStringLiteral("Version number"), 1680);
-    textDate = infoField(frameInfo, labelDate, QStringLiteral("Date of creation"), 2400);
-    textSample = infoField(frameInfo, labelSample, QStringLiteral("Sample word"), 3120);
-    textComment = infoField(frameInfo, labelComment, QStringLiteral("Comment"), 3840);
-    textNumber = infoField(frameInfo, labelNumber, QStringLiteral("Number of Words in Category"), 4560);
+    textTitle = infoField(frameInfo, labelTitle, tr("Title"), 240);
+    textAuthor = infoField(frameInfo, labelAuthor, tr("Author"), 960);
+    textVersion = infoField(frameInfo, labelVersion, tr("Version number"), 1680);
+    textDate = infoField(frameInfo, labelDate, tr("Date of creation"), 2400);
+    textSample = infoField(frameInfo, labelSample, tr("Sample word"), 3120);
+    textComment = infoField(frameInfo, labelComment, tr("Comment"), 3840);
+    textNumber = infoField(frameInfo, labelNumber, tr("Number of Words in Category"), 4560);
 
-    cmdStart = button(QStringLiteral("Start"), window, 2010);
-    cmdEdit = button(QStringLiteral("Edit"), window, 3540);
-    cmdCancel = button(QStringLiteral("Cancel"), window, 5070);
+    cmdStart = button(tr("Start"), window, 2010);
+    cmdEdit = button(tr("Edit"), window, 3540);
+    cmdCancel = button(tr("Cancel"), window, 5070);
     cmdStart->setDefault(true);
     window->setCancelButton(cmdCancel);
     fileCategory = new FileListBox(window);
@@ -138,8 +141,9 @@ void frmNew::Form_Load()
         const std::optional<CategoryFault> fault = CategoryFileFault(OpenablePath(own).path());
         if (fault && !PassedOverTold.contains(own)) {
             PassedOverTold.insert(own);
-            PassedOverUntold << QStringLiteral("%1 is not a category file, so the game's own file of that name is "
-                                               "listed instead.\n%2")
+            //: %1 is the path of the player's file, %2 the reason it was passed over.
+            PassedOverUntold << tr("%1 is not a category file, so the game's own file of that name is listed "
+                                   "instead.\n%2")
                                     .arg(QFile::decodeName(own), CategoryFaultReason(*fault));
         }
         return !fault;
@@ -157,8 +161,7 @@ void frmNew::Form_Load()
     }
     // No folder, no file, or no file that is a category: nothing to play.
     if (listCategory->ListCount() == 0) {
-        MsgBox(QStringLiteral("No category files available, exiting"), MsgBoxStyle::OkOnly,
-               QStringLiteral("Hangman Error"));
+        MsgBox(tr("No category files available, exiting"), MsgBoxStyle::OkOnly, tr("Hangman Error"));
         End();
     }
     GetCategoryInfo();
@@ -172,7 +175,7 @@ void frmNew::tellPassedOver()
         return;
     const QString told = PassedOverUntold.join(QStringLiteral("\n\n"));
     PassedOverUntold.clear();
-    MsgBox(told, MsgBoxStyle::Exclamation, QStringLiteral("New Game"));
+    MsgBox(told, MsgBoxStyle::Exclamation, tr("New Game"));
 }
 
 void frmNew::GetCategoryInfo()
@@ -214,18 +217,16 @@ void frmNew::listCategory_ItemCheck(int Index)
 void frmNew::showStats()
 {
     if (SelectedCategories > 0)
-        labelStats->SetCaption(QStringLiteral("%1 Categories selected, %2 words")
-                                   .arg(SelectedCategories)
-                                   .arg(SelectedWords));
+        //: %n is the number of categories checked, %1 the words they declare in all.
+        labelStats->SetCaption(tr("%n Categories selected, %1 words", nullptr, SelectedCategories).arg(SelectedWords));
     else
-        labelStats->SetCaption(NoSelection);
+        labelStats->SetCaption(noSelection());
 }
 
 void frmNew::cmdStart_Click()
 {
     if (SelectedCategories == 0) {
-        MsgBox(QStringLiteral("Select at least one category!"), MsgBoxStyle::Exclamation,
-               QStringLiteral("Select Category"));
+        MsgBox(tr("Select at least one category!"), MsgBoxStyle::Exclamation, tr("Select Category"));
         return;
     }
     Chosen.clear();

@@ -4,6 +4,7 @@
 
 #pragma once
 #include "failure.h"
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cmath>
 #include <limits>
@@ -13,7 +14,7 @@ template <typename Int>
 Int checkedNarrow(qint64 value)
 {
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+        throw Failure(FailureNumber::Overflow, QCoreApplication::translate("Failure", "Overflow"));
     return static_cast<Int>(value);
 }
 
@@ -36,7 +37,7 @@ Int roundHalfEven(double value)
 {
     if (!(value >= static_cast<double>(std::numeric_limits<Int>::min()) - 0.5
           && value <= static_cast<double>(std::numeric_limits<Int>::max()) + 0.5))
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+        throw Failure(FailureNumber::Overflow, QCoreApplication::translate("Failure", "Overflow"));
     double r = std::nearbyint(value);  // default rounding mode is to nearest, ties to even
     return checkedNarrow<Int>(static_cast<qint64>(r));
 }

@@ -16,6 +16,7 @@
 #include "ui/twips.h"
 
 #include <QAbstractSocket>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,17 +24,23 @@
 #include <QScopeGuard>
 
 namespace {
-const QString ConnectionError = QStringLiteral("Connection Error");
+// In the error box's words, as the main window reports a failed link.
+QString connectionError()
+{
+    //: Where a failure came from, shown before it in the error box.
+    return QCoreApplication::translate("ErrorReport", "Connection Error");
+}
 
 // What a failed join tried, and what the players can do about it.
 QString joinFailure(const QString& description, const QString& host, quint16 port)
 {
-    return description
-           + QStringLiteral("\rCould not reach \"%1\" on TCP port %2.\r"
-                            "Check the address, and ask the other player to press \"Wait\" first "
-                            "and to allow TCP port %2 through their firewall.")
-                 .arg(host)
-                 .arg(port);
+    //: %1 is the host typed, %2 the port.
+    const QString tried = frmMulti::tr("Could not reach \"%1\" on TCP port %2.").arg(host, QString::number(port));
+    //: %1 is the port. "Wait" is the host's button, as this dialog names it.
+    const QString advice = frmMulti::tr("Check the address, and ask the other player to press \"Wait\" first and to "
+                                        "allow TCP port %1 through their firewall.")
+                               .arg(port);
+    return description + u'\r' + tried + u'\r' + advice;
 }
 }
 
@@ -42,14 +49,14 @@ frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app) {}
 QWidget* frmMulti::build()
 {
     // Taller than the classic layout by the address box above the buttons.
-    auto* window = new DialogWindow(QStringLiteral("Start Multiplayer Game"), 4575, 4695, true);
+    auto* window = new DialogWindow(tr("Start Multiplayer Game"), 4575, 4695, true);
 
-    optionServer = new QRadioButton(QStringLiteral("Host Game"), window);
+    optionServer = new QRadioButton(tr("Host Game"), window);
     optionServer->setGeometry(twipsRect(120, 120, 1215, 495));
     optionServer->setChecked(true);
-    optionClient = new QRadioButton(QStringLiteral("Join Game"), window);
+    optionClient = new QRadioButton(tr("Join Game"), window);
     optionClient->setGeometry(twipsRect(120, 840, 1215, 495));
-    frameClient = new QGroupBox(QStringLiteral("Enter IP address or Host name"), window);
+    frameClient = new QGroupBox(tr("Enter IP address or Host name"), window);
     frameClient->setGeometry(twipsRect(120, 1440, 4335, 1095));
     frameClient->setEnabled(false);
     textHost = new QLineEdit(frameClient);
@@ -57,12 +64,13 @@ QWidget* frmMulti::build()
     textHost->setAccessibleName(frameClient->title());  // the box is spoken by its frame
     textAddresses = new TextBox(window);
     textAddresses->setGeometry(twipsRect(120, 2640, 4335, 1335));
-    textAddresses->setAccessibleName(QStringLiteral("Addresses of this computer"));
+    textAddresses->setAccessibleName(tr("Addresses of this computer"));
     textAddresses->setFocusPolicy(Qt::ClickFocus);  // to copy from; the tab order stays as it was
     textAddresses->hide();
-    cmdStart = new QPushButton(QStringLiteral("Wait"), window);
+    //: The host's button: wait for the other player to join.
+    cmdStart = new QPushButton(tr("Wait"), window);
     cmdStart->setGeometry(twipsRect(840, 4095, 1215, 495));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
+    cmdCancel = new QPushButton(tr("Cancel"), window);
     cmdCancel->setGeometry(twipsRect(2280, 4095, 1215, 495));
     // Enter in the host box starts through textHost_KeyPress, which disables
     // the button before the dialog would press it as its default.
@@ -106,13 +114,13 @@ void frmMulti::Form_Unload()
 void frmMulti::optionServer_Click()
 {
     frameClient->setEnabled(optionClient->isChecked());
-    cmdStart->setText(QStringLiteral("Wait"));
+    cmdStart->setText(tr("Wait"));
 }
 
 void frmMulti::optionClient_Click()
 {
     frameClient->setEnabled(optionClient->isChecked());
-    cmdStart->setText(QStringLiteral("Join"));
+    cmdStart->setText(tr("Join"));
 }
 
 void frmMulti::textHost_KeyPress(int charCode)
@@ -124,20 +132,20 @@ void frmMulti::textHost_KeyPress(int charCode)
 // Only Cancel stays usable: the outcome comes as a socket event.
 void frmMulti::cmdStart_Click()
 {
-    runOrReportAndClose(ConnectionError, this, [&] {
+    runOrReportAndClose(connectionError(), this, [&] {
         optionServer->setEnabled(false);
         optionClient->setEnabled(false);
         frameClient->setEnabled(false);
         cmdStart->setEnabled(false);
         TcpConnect& tcpConnect = link_->tcpConnect;
         if (optionServer->isChecked()) {
-            SetCaption(QStringLiteral("Waiting for Other Player ..."));
+            SetCaption(tr("Waiting for Other Player ..."));
             tcpConnect.localPort = port;
             tcpConnect.listen();
             textAddresses->SetText(reachableAtLines(systemInterfaces(), port).join(u'\n'));
             textAddresses->show();
         } else {
-            SetCaption(QStringLiteral("Connecting to remote host ..."));
+            SetCaption(tr("Connecting to remote host ..."));
             tcpConnect.remoteHost = textHost->text();
             tcpConnect.remotePort = port;
             tcpConnect.connectToHost();
@@ -176,8 +184,8 @@ void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
     const QString name = TcpConnect::ErrorName(number);
     if (optionClient->isChecked())
-        ReportError(number, joinFailure(description, textHost->text(), port), ConnectionError, name);
+        ReportError(number, joinFailure(description, textHost->text(), port), connectionError(), name);
     else
-        ReportError(number, description, ConnectionError, name);
+        ReportError(number, description, connectionError(), name);
     Unload();
 }

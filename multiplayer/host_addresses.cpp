@@ -4,6 +4,7 @@
 
 #include "host_addresses.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 QList<NetInterface> systemInterfaces()
@@ -45,9 +46,12 @@ QStringList reachableAtLines(const QList<NetInterface>& interfaces, quint16 port
         }
     }
     if (ipv4.isEmpty() && ipv6.isEmpty())
-        return {QStringLiteral("This computer has no network address but loopback, so the other player "
-                               "cannot reach it. Connect it to a network, then try again.")};
-    return QStringList{QStringLiteral("The other player can join at one of these addresses (TCP port %1):")
+        return {QCoreApplication::translate("HostAddresses",
+                                            "This computer has no network address but loopback, so the other "
+                                            "player cannot reach it. Connect it to a network, then try again.")};
+    //: Above a list of this computer's network addresses; %1 is the port.
+    return QStringList{QCoreApplication::translate("HostAddresses",
+                                                   "The other player can join at one of these addresses (TCP port %1):")
                            .arg(port)}
            + ipv4 + ipv6;
 }

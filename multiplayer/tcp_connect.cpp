@@ -14,7 +14,7 @@
 namespace {
 [[noreturn]] void notClosed()
 {
-    throw Failure(QAbstractSocket::OperationError, QStringLiteral("Socket is already in use"));
+    throw Failure(QAbstractSocket::OperationError, TcpConnect::tr("Socket is already in use"));
 }
 
 // A move is a few short lines, and one must not wait for the peer's delayed
@@ -41,7 +41,7 @@ TcpConnect::TcpConnect(QObject* parent) : QObject(parent) {}
 
 void TcpConnect::failNotConnected()
 {
-    throw Failure(NotConnectedError, QStringLiteral("Socket is not connected"));
+    throw Failure(NotConnectedError, tr("Socket is not connected"));
 }
 
 TcpConnect::~TcpConnect() = default;
@@ -143,7 +143,7 @@ void TcpConnect::offer(qint32 requestID)
 void TcpConnect::Accept(qint32 requestID)
 {
     if (requestID != offeredID_ || !offered_)
-        throw Failure(QAbstractSocket::OperationError, QStringLiteral("No such connection request"));
+        throw Failure(QAbstractSocket::OperationError, tr("No such connection request"));
     if (socket_)
         notClosed();
     QTcpSocket* socket = std::exchange(offered_, nullptr);

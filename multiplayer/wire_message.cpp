@@ -9,6 +9,8 @@
 #include "common/failure.h"
 #include "common/leading_number.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 
@@ -23,7 +25,8 @@ constexpr qreal LargestFont = 500;
 
 [[noreturn]] void invalidArgument()
 {
-    throw Failure(FailureNumber::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
+    throw Failure(FailureNumber::InvalidArgument,
+                  QCoreApplication::translate("Failure", "Invalid procedure call or argument"));
 }
 }
 

@@ -64,15 +64,15 @@ frmOptions::frmOptions(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmOptions::build()
 {
-    auto* window = new DialogWindow(QStringLiteral("Game Options"), 7575, 5745, true);
+    auto* window = new DialogWindow(tr("Game Options"), 7575, 5745, true);
 
     // The tab strip: the tabs along its top, the pages' panel below them.
     const QRect strip = twipsRect(120, 120, 7335, 5055);
     tabstripOptions = new TabStrip(window);
     tabstripOptions->setExpanding(false);
     tabstripOptions->setDrawBase(false);
-    for (const char* caption : {"Time Check", "Sound", "Minimum Word Length"})
-        tabstripOptions->addTab(QString::fromLatin1(caption));
+    for (const QString& caption : {tr("Time Check"), tr("Sound"), tr("Minimum Word Length")})
+        tabstripOptions->addTab(caption);
     tabstripOptions->move(strip.topLeft());
     tabstripOptions->resize(strip.width(), tabstripOptions->sizeHint().height());
     auto* panel = new QFrame(window);
@@ -85,9 +85,10 @@ QWidget* frmOptions::build()
         page->setGeometry(twipsRect(360, 600, 6855, 4335));
     }
 
-    optionTimeOn = optionButton(QStringLiteral("On"), frameTab[0], twipsRect(480, 360, 1935, 495));
-    optionTimeOff = optionButton(QStringLiteral("Off"), frameTab[0], twipsRect(480, 960, 1935, 495));
-    frameTimerOn = new QGroupBox(QStringLiteral("Set Time Limit (seconds)"), frameTab[0]);
+    //: On and Off choose whether the tab's option is used, on each of the three tabs.
+    optionTimeOn = optionButton(tr("On"), frameTab[0], twipsRect(480, 360, 1935, 495));
+    optionTimeOff = optionButton(tr("Off"), frameTab[0], twipsRect(480, 960, 1935, 495));
+    frameTimerOn = new QGroupBox(tr("Set Time Limit (seconds)"), frameTab[0]);
     frameTimerOn->setGeometry(twipsRect(480, 1800, 5895, 2295));
     sliderTime = slider(frameTimerOn, 600, TimeMin, TimeMax, 5, 10, 10, TimeLaidOut);
     const int timeTick[] = {30, 60, 90, 120};
@@ -95,20 +96,20 @@ QWidget* frmOptions::build()
     for (int i = 0; i < 4; ++i)
         labelTime[i] = tickLabel(QString::number(timeTick[i]), frameTimerOn, timeTickLeft[i]);
 
-    optionSoundOn = optionButton(QStringLiteral("On"), frameTab[1], twipsRect(480, 360, 1455, 495));
-    optionSoundOff = optionButton(QStringLiteral("Off"), frameTab[1], twipsRect(480, 960, 1575, 615));
+    optionSoundOn = optionButton(tr("On"), frameTab[1], twipsRect(480, 360, 1455, 495));
+    optionSoundOff = optionButton(tr("Off"), frameTab[1], twipsRect(480, 960, 1575, 615));
 
-    optionWordOn = optionButton(QStringLiteral("On"), frameTab[2], twipsRect(480, 360, 1935, 495));
-    OptionWordOff = optionButton(QStringLiteral("Off"), frameTab[2], twipsRect(480, 960, 1935, 495));
-    frameMinimumLength = new QGroupBox(QStringLiteral("Set Minimum Word Length"), frameTab[2]);
+    optionWordOn = optionButton(tr("On"), frameTab[2], twipsRect(480, 360, 1935, 495));
+    OptionWordOff = optionButton(tr("Off"), frameTab[2], twipsRect(480, 960, 1935, 495));
+    frameMinimumLength = new QGroupBox(tr("Set Minimum Word Length"), frameTab[2]);
     frameMinimumLength->setGeometry(twipsRect(480, 1800, 5895, 2295));
     sliderWord = slider(frameMinimumLength, 720, WordMin, WordMax, 1, 1, 1, WordLaidOut);
     for (int i = 0; i < 9; ++i)
         labelWord[i] = tickLabel(QString::number(WordMin + i), frameMinimumLength, 600 + 585 * i);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), window);
+    cmdOk = new QPushButton(tr("Ok"), window);
     cmdOk->setGeometry(twipsRect(4680, 5280, 1215, 375));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), window);
+    cmdCancel = new QPushButton(tr("Cancel"), window);
     cmdCancel->setGeometry(twipsRect(6240, 5280, 1215, 375));
     cmdOk->setDefault(true);
     window->setCancelButton(cmdCancel);

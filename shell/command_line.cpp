@@ -5,8 +5,11 @@
 #include "command_line.h"
 
 #include "categories/category_check.h"
+#include "common/file_name.h"
+#include "common/translations.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -76,10 +79,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             return 0;
         }
         if (argument == "--check") {
-            // File names are bytes, valid text or not; they are taken as given.
+            // File names are bytes, valid text or not; they are taken as given,
+            // before the application may take its own options out of argv.
             QList<QByteArray> files;
             for (int file = i + 1; file < argc; ++file)
                 files.append(QByteArray(argv[file]));
+            // The checker speaks the player's language; translations need an
+            // application, though not a display.
+            QCoreApplication application(argc, argv);
+            installTranslations(OpenablePath(ProgramFolder()).path());
             return CheckCategoryFiles(files);
         }
         switch (toolkitOption(argument)) {

@@ -21,11 +21,17 @@ constexpr int ColumnWidth = 3135;
 
 QStringList sortedContributors()
 {
-    QStringList names{
-        QStringLiteral("Word Finders"),   QStringLiteral("Sound Studio"), QStringLiteral("Picture Makers"),
-        QStringLiteral("Category Crew"),  QStringLiteral("Play Testers"), QStringLiteral("Network Desk"),
-        QStringLiteral("Manual Writers"),
+    //: The groups the About box thanks, one at a time.
+    static const char* const groups[] = {
+        QT_TRANSLATE_NOOP("frmAbout", "Word Finders"),  QT_TRANSLATE_NOOP("frmAbout", "Sound Studio"),
+        QT_TRANSLATE_NOOP("frmAbout", "Picture Makers"), QT_TRANSLATE_NOOP("frmAbout", "Category Crew"),
+        QT_TRANSLATE_NOOP("frmAbout", "Play Testers"),  QT_TRANSLATE_NOOP("frmAbout", "Network Desk"),
+        QT_TRANSLATE_NOOP("frmAbout", "Manual Writers"),
     };
+    QStringList names;
+    for (const char* group : groups)
+        names << frmAbout::tr(group);
+    // Sorted as they read in the language shown.
     names.sort();
     return names;
 }
@@ -66,14 +72,14 @@ frmAbout::frmAbout(Wordrop& app) : Form(app.forms), listContributors(sortedContr
 
 QWidget* frmAbout::build()
 {
-    auto* window = new DialogWindow(QStringLiteral("About Wordrop"), 6720, 3495, true);
+    auto* window = new DialogWindow(tr("About Wordrop"), 6720, 3495, true);
     // The picture is the window's own background, drawn from its top left corner.
     setColours(window, std::nullopt, loadPicture(QStringLiteral(":/pictures/about.png")));
 
     labelTitle = line(window, QStringLiteral("Wordrop 3.0"), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
-    labelBy = line(window, QStringLiteral("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));
-    labelKestrin = line(window, QStringLiteral("Wordrop Team"), 1440, 495, arialBoldItalic(20.25), QColor(192, 0, 192));
-    labelThanks = line(window, QStringLiteral("special thanks to"), 2400, 375, sansSerif(12), std::nullopt);
+    labelBy = line(window, tr("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));
+    labelKestrin = line(window, tr("Wordrop Team"), 1440, 495, arialBoldItalic(20.25), QColor(192, 0, 192));
+    labelThanks = line(window, tr("special thanks to"), 2400, 375, sansSerif(12), std::nullopt);
     labelContributors = line(window, QString(), 2880, 495, arialBoldItalic(14.25), QColor(u"green"));
 
     timerCredits = new Timer(window);

@@ -8,17 +8,24 @@
 #include "ui/form.h"
 #include "ui/services.h"
 
+#include <QCoreApplication>
+
 QString ErrorText(qint32 number, const QString& description, const QString& label, const QString& numberName)
 {
     QString shown = QString::number(number);
     if (!numberName.isEmpty())
         shown += QStringLiteral(" (%1)").arg(numberName);
-    return label + QStringLiteral(" : ") + description + QChar(u'\r') + QStringLiteral("Error Number : ") + shown;
+    //: %1 says where the failure came from (as "Connection Error"), %2 what it was.
+    const QString what = QCoreApplication::translate("ErrorReport", "%1 : %2").arg(label, description);
+    //: %1 is the failure's number, perhaps with its name in brackets.
+    const QString which = QCoreApplication::translate("ErrorReport", "Error Number : %1").arg(shown);
+    return what + QChar(u'\r') + which;
 }
 
 void ReportError(qint32 number, const QString& description, const QString& label, const QString& numberName)
 {
-    MsgBox(ErrorText(number, description, label, numberName), MsgBoxStyle::Exclamation, QStringLiteral("Wordrop Error"));
+    MsgBox(ErrorText(number, description, label, numberName), MsgBoxStyle::Exclamation,
+           QCoreApplication::translate("ErrorReport", "Wordrop Error"));
 }
 
 namespace failure_guard {

@@ -65,13 +65,15 @@ void Application::endAfter(std::exception_ptr uncaught)
     } catch (const ProgramEnd&) {
         status = EXIT_SUCCESS;
     } catch (const Failure& failure) {
-        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(failure.number).arg(failure.description),
+        //: %1 is the failure's number, %2 what it was.
+        MsgBox(tr("Run-time error '%1':\n\n%2").arg(QString::number(failure.number), failure.description),
                MsgBoxStyle::OkOnly, applicationName());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(e.what())),
+        //: %1 is the system's description of the failure.
+        MsgBox(tr("Run-time error:\n\n%1").arg(QString::fromLocal8Bit(e.what())),
                MsgBoxStyle::OkOnly, applicationName());
     } catch (...) {
-        MsgBox(QStringLiteral("Run-time error"), MsgBoxStyle::OkOnly, applicationName());
+        MsgBox(tr("Run-time error"), MsgBoxStyle::OkOnly, applicationName());
     }
     // Nothing is unloaded and nothing is saved: the program simply stops.
     std::fflush(nullptr);

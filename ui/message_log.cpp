@@ -22,7 +22,7 @@ MessageLog::MessageLog(const QString& title, QWidget* owner) : DialogWindow(titl
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setAccessibleName(title);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     setCancelButton(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
