@@ -128,7 +128,7 @@ void frmHangman::showStatistics()
 
 void frmHangman::StartWord()
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         Game& game = app.game;
         if (!game.NextWord(app.options.MinWordLength)) {
             MsgBox(tr("Sorry!\r\nYou have exhausted all the words in the play list."), MsgBoxStyle::OkOnly,
@@ -197,7 +197,7 @@ void frmHangman::cmdLetter_Click(qint16 Index)
 // counts only on that player's turn.
 void frmHangman::guessLetter(qint16 Index, Player player)
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         Multiplayer& mp = app.multiplayer;
         // The host decides whether it is the guest's turn, and mirrors the outcome back.
         if (mp.IsClient) {

@@ -248,7 +248,7 @@ void frmHangman::EnableLetters()
 
 void frmHangman::ShowPic(qint16 stage)
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         if (app.multiplayer.IsServer)
             app.multiplayer.send(WireKey::Picture, numberPayload(stage));
         for (int i = 0; i < 8; ++i)

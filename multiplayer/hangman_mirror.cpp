@@ -23,7 +23,7 @@ void frmHangman::connectMirrors()
 
 void frmHangman::mirror(bool when, WireKey key, const QString& value)
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         if (when)
             app.multiplayer.send(key, value);
     });
@@ -66,7 +66,7 @@ void frmHangman::labelMultiTimer_Change()
 
 void frmHangman::SendLetterState()
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         QString states;
         for (const LetterButton* letter : cmdLetter)
             states += letter->isEnabled() ? u'1' : u'0';
@@ -76,5 +76,5 @@ void frmHangman::SendLetterState()
 
 void frmHangman::SendStatus()
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] { app.multiplayer.send(WireKey::Status, StatusText()); });
+    runOrReportAndClose(tr("Error"), this, [&] { app.multiplayer.send(WireKey::Status, StatusText()); });
 }

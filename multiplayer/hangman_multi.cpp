@@ -51,7 +51,7 @@ void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
 
 void frmHangman::mnuGameSend_Click()
 {
-    runOrReportAndClose(QStringLiteral("Error"), this, [&] {
+    runOrReportAndClose(tr("Error"), this, [&] {
         const Multiplayer& mp = app.multiplayer;
         if (!mp.MultiplayerOn)
             return;

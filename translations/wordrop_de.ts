@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run-time error:
+
+%1</source>
+        <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run-time error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCheck</name>
+    <message>
+        <source>no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; a category file starts with ten header lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends after line %1; a category file starts with ten header lines</source>
+        <extracomment>%1 is the number of the file&apos;s last line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: longer than %2 bytes, the most a header line may hold</source>
+        <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
+        <extracomment>CR is a carriage return, LF a line feed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
+        <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
+        <extracomment>%2 is the line found, in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok: %1 word (declared %2)</source>
+        <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok: %1 words (declared %2)</source>
+        <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>Where a failure came from, shown before it in the error box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordrop Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Number : %1</source>
+        <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostAddresses</name>
+    <message>
+        <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player can join at one of these addresses (TCP port %1):</source>
+        <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LetterButton</name>
     <message>
         <source>Letter %1</source>
@@ -13,6 +141,13 @@
     </message>
     <message>
         <source>miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageLog</name>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -72,7 +207,7 @@
     </message>
     <message>
         <source>Select New Game on menu to start a new game</source>
-        <translation>Wähle im Menü Spiel › Neu, um ein Spiel zu beginnen</translation>
+        <translation>Wähle Spiel › Neues Spiel, um ein Spiel zu beginnen</translation>
     </message>
     <message>
         <source>Use keyboard or mouse to guess letters</source>
@@ -101,6 +236,69 @@
     <message>
         <source>You&apos;re Player 2</source>
         <translation>Du bist Spieler 2</translation>
+    </message>
+</context>
+<context>
+    <name>TcpConnect</name>
+    <message>
+        <source>Socket is already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such connection request</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Word Finders</source>
+        <extracomment>The groups the About box thanks, one at a time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Makers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Crew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Testers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Desk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Writers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Wordrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordrop Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>special thanks to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -156,14 +354,6 @@ You have exhausted all the words in the play list.</source>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wordrop Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -336,6 +526,214 @@ You have exhausted all the words in the play list.</source>
     </message>
     <message>
         <source>&amp;About Wordrop...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLoad</name>
+    <message>
+        <source>Loading Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading category %1 of %2</source>
+        <extracomment>%1 counts the categories being read, %2 is how many there are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading category file %1</source>
+        <extracomment>%1 is the category&apos;s name as the New Game list shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMulti</name>
+    <message>
+        <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
+        <extracomment>%1 is the host typed, %2 the port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
+        <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Multiplayer Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter IP address or Host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <extracomment>The host&apos;s button: wait for the other player to join.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for Other Player ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to remote host ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmNew</name>
+    <message>
+        <source>Select the categories with which you want to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Words in Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
+%2</source>
+        <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No category files available, exiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hangman Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Categories selected, %1 words</source>
+        <extracomment>%n is the number of categories checked, %1 the words they declare in all.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select at least one category!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Game Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Word Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>On and Off choose whether the tab&apos;s option is used, on each of the three tabs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Aus</translation>
+    </message>
+    <message>
+        <source>Set Time Limit (seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Minimum Word Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
