@@ -92,9 +92,12 @@ def print_texts():
         print(f"{win.getRoleName()}: {win.name}")
         for node, _ in walk(win):
             # The menu bar's titles are its children, which the walk leaves out.
-            for shown in [child for child in node if child is not None] if node.getRoleName() == "menu bar" else [node]:
-                if shown.getRoleName() in ("menu", "label", "push button") and showing(shown):
-                    print(f"{shown.getRoleName()}: {shown.name}")
+            if node.getRoleName() == "menu bar":
+                for title in node:
+                    if title is not None and showing(title):
+                        print(f"menu: {title.name}")
+            elif node.getRoleName() in ("label", "push button") and showing(node):
+                print(f"{node.getRoleName()}: {node.name}")
 
 
 {"main": check_main, "dialog": check_dialog, "labels": print_labels, "texts": print_texts}[sys.argv[1]]()
