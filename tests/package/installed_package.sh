@@ -52,7 +52,9 @@ check "the program is installed with its data beside it" \
   test -x "$lib/wordrop" -a -d "$lib/Categories" -a -f "$lib/Media/load.avi" -a -f "$lib/Help/index.html"
 for language in de fr es; do
   check "the manual in $language is installed beside the English one" test -f "$lib/Help/$language/index.html"
+  check "the game's texts in $language are installed" test -s "$lib/translations/wordrop_$language.qm"
 done
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "the toolkit's translations are not a dependency"
 check "the command among the games leads to the program" \
   test "$(readlink -f "$root/usr/games/wordrop")" = "$(readlink -f "$lib/wordrop")"
 for size in 16 32 48 64 128 256; do
