@@ -8,80 +8,84 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeitfehler &apos;%1&apos;:
+
+%2</translation>
     </message>
     <message>
         <source>Run-time error:
 
 %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeitfehler:
+
+%1</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeitfehler</translation>
     </message>
 </context>
 <context>
     <name>CategoryCheck</name>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>cannot be opened for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht zum Lesen öffnen</translation>
     </message>
     <message>
         <source>the file is empty; a category file starts with ten header lines</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer; eine Kategoriedatei beginnt mit zehn Kopfzeilen</translation>
     </message>
     <message>
         <source>the file ends after line %1; a category file starts with ten header lines</source>
         <extracomment>%1 is the number of the file&apos;s last line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet nach Zeile %1; eine Kategoriedatei beginnt mit zehn Kopfzeilen</translation>
     </message>
     <message>
         <source>line %1: longer than %2 bytes, the most a header line may hold</source>
         <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: länger als %2 Bytes, so viel darf eine Kopfzeile höchstens haben</translation>
     </message>
     <message>
         <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
         <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: endet mit einem Zeilenvorschub allein; eine Zeile muss mit CR LF (oder CR) enden</translation>
     </message>
     <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: beginnt mit der Byte-Order-Mark von UTF-8-Text; speichere die Datei als Windows-1252-Text</translation>
     </message>
     <message>
         <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
         <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: erwartet die Kennung WORDROP, in Großbuchstaben und allein in der Zeile; gefunden %2</translation>
     </message>
     <message>
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: erwartet die Anzahl der Wörter, eine Zahl ungleich 0 am Anfang der Zeile; gefunden %2</translation>
     </message>
     <message>
         <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Datei mischt Zeilenenden; ein Zeilenvorschub allein macht die Zeilen ab hier zu einem einzigen Wort: beende jede Zeile mit CR LF (oder CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok: %1 Wort (angegeben %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok: %1 Wörter (angegeben %2)</translation>
     </message>
 </context>
 <context>
@@ -89,66 +93,66 @@
     <message>
         <source>Connection Error</source>
         <extracomment>Where a failure came from, shown before it in the error box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>Wordrop Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop-Fehler</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Error Number : %1</source>
         <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer : %1</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
 </context>
 <context>
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat außer Loopback keine Netzwerkadresse, also kann der andere Spieler ihn nicht erreichen. Verbinde ihn mit einem Netzwerk und versuche es dann noch einmal.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
         <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der andere Spieler kann unter einer dieser Adressen beitreten (TCP-Port %1):</translation>
     </message>
 </context>
 <context>
     <name>LetterButton</name>
     <message>
         <source>Letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1</translation>
     </message>
     <message>
         <source>hit</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>miss</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
 </context>
 <context>
     <name>MessageLog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -215,7 +219,7 @@
     </message>
     <message>
         <source>Paused, click Resume to continue</source>
-        <translation>Pause – klicke auf Fortsetzen, um weiterzuspielen</translation>
+        <translation>Pause – klicke auf Weiter, um weiterzuspielen</translation>
     </message>
     <message>
         <source>Congratulations, you guessed the word correctly. Click Next or press Enter to continue</source>
@@ -242,15 +246,15 @@
     <name>TcpConnect</name>
     <message>
         <source>Socket is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket wird schon verwendet</translation>
     </message>
     <message>
         <source>Socket is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket ist nicht verbunden</translation>
     </message>
     <message>
         <source>No such connection request</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine solche Verbindungsanfrage</translation>
     </message>
 </context>
 <context>
@@ -258,296 +262,297 @@
     <message>
         <source>Word Finders</source>
         <extracomment>The groups the About box thanks, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wortsucher</translation>
     </message>
     <message>
         <source>Sound Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonstudio</translation>
     </message>
     <message>
         <source>Picture Makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildermacher</translation>
     </message>
     <message>
         <source>Category Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie-Team</translation>
     </message>
     <message>
         <source>Play Testers</source>
-        <translation type="unfinished"></translation>
+        <translation>Testspieler</translation>
     </message>
     <message>
         <source>Network Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkbüro</translation>
     </message>
     <message>
         <source>Manual Writers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungsteam</translation>
     </message>
     <message>
         <source>About Wordrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Wordrop</translation>
     </message>
     <message>
         <source>a game by</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Spiel von</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop-Team</translation>
     </message>
     <message>
         <source>special thanks to</source>
-        <translation type="unfinished"></translation>
+        <translation>besonderer Dank an</translation>
     </message>
 </context>
 <context>
     <name>frmHangman</name>
     <message>
         <source>You are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist %1</translation>
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>warte: %1 ist dran</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Wort gelöst</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Wort verloren</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade!<byte value="xd"/>
+Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pause</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>%1 - Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Spiel läuft</translation>
     </message>
     <message>
         <source>%1 - Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Zwei-Spieler-Modus</translation>
     </message>
     <message>
         <source>Message longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitdem %1 weitere Verbindungsfehler.</translation>
     </message>
     <message>
         <source>Incoming Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Nachricht</translation>
     </message>
     <message>
         <source>The game has ended; Player 1 may start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel aus; Spieler 1 kann ein neues beginnen</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine Nachricht ein</translation>
     </message>
     <message>
         <source>Send Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht senden</translation>
     </message>
     <message>
         <source>Multiplayer Connection Closed, Please Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum anderen Spieler geschlossen, bitte neu starten</translation>
     </message>
     <message>
         <source>Connection Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geschlossen</translation>
     </message>
     <message>
         <source>The other player has not taken what was sent (over %1 bytes waiting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der andere Spieler hat das Gesendete nicht abgeholt (über %1 Bytes warten)</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort: %1</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Gallows, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgen, leer</translation>
     </message>
     <message>
         <source>Gallows, word lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgen, Wort verloren</translation>
     </message>
     <message>
         <source>Gallows, word won</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgen, Wort gewonnen</translation>
     </message>
     <message>
         <source>Gallows after 1 wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgen nach 1 falschen Rateversuch</translation>
     </message>
     <message>
         <source>Gallows after %1 wrong guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgen nach %1 falschen Rateversuchen</translation>
     </message>
     <message>
         <source>Mute Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Turn on sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton ein</translation>
     </message>
     <message>
         <source>Click here to set time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um das Zeitlimit einzustellen</translation>
     </message>
     <message>
         <source>Number of unidentified characters left in current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der noch nicht gefundenen Buchstaben in diesem Wort</translation>
     </message>
     <message>
         <source>Number of tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der verbleibenden Versuche</translation>
     </message>
     <message>
         <source>Total words attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Wörter insgesamt</translation>
     </message>
     <message>
         <source>Total words guessed correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig geratene Wörter insgesamt</translation>
     </message>
     <message>
         <source>Percentage correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil richtiger Wörter in Prozent</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel...</translation>
     </message>
     <message>
         <source>&amp;Multiplayer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Spieler...</translation>
     </message>
     <message>
         <source>&amp;Send Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht &amp;senden...</translation>
     </message>
     <message>
         <source>&amp;Abort Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort &amp;aufgeben</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>R&amp;eset Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik zu&amp;rücksetzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Stantard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompakt</translation>
     </message>
     <message>
         <source>&amp;Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimal</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Wordrop on the &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop im &amp;Web</translation>
     </message>
     <message>
         <source>Wordrop &amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop-&amp;Homepage</translation>
     </message>
     <message>
         <source>&amp;About Wordrop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Wordrop...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>frmLoad</name>
     <message>
         <source>Loading Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien werden geladen</translation>
     </message>
     <message>
         <source>Reading category %1 of %2</source>
         <extracomment>%1 counts the categories being read, %2 is how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lese Kategorie %1 von %2</translation>
     </message>
     <message>
         <source>Reading category file %1</source>
         <extracomment>%1 is the category&apos;s name as the New Game list shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lese Kategoriedatei %1</translation>
     </message>
 </context>
 <context>
@@ -555,186 +560,187 @@ You have exhausted all the words in the play list.</source>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist auf TCP-Port %2 nicht erreichbar.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
         <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe die Adresse und bitte den anderen Spieler, zuerst „Warten“ zu drücken und TCP-Port %1 durch seine Firewall zu lassen.</translation>
     </message>
     <message>
         <source>Start Multiplayer Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Spieler</translation>
     </message>
     <message>
         <source>Host Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnen</translation>
     </message>
     <message>
         <source>Join Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Enter IP address or Host name</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse oder Computername eingeben</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen dieses Computers</translation>
     </message>
     <message>
         <source>Wait</source>
         <extracomment>The host&apos;s button: wait for the other player to join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den anderen Spieler ...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird aufgebaut ...</translation>
     </message>
 </context>
 <context>
     <name>frmNew</name>
     <message>
         <source>Select the categories with which you want to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Kategorien, mit denen du spielen willst</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Select Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien wählen</translation>
     </message>
     <message>
         <source>Category Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie-Info</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am</translation>
     </message>
     <message>
         <source>Sample word</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielwort</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Number of Words in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wörter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
 %2</source>
         <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Kategoriedatei, deshalb wird stattdessen die gleichnamige Datei des Spiels gelistet.
+%2</translation>
     </message>
     <message>
         <source>No category files available, exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kategoriedateien vorhanden, das Spiel wird beendet</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangman-Fehler</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>
         <extracomment>%n is the number of categories checked, %1 the words they declare in all.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kategorie gewählt, %1 Wörter</numerusform>
+            <numerusform>%n Kategorien gewählt, %1 Wörter</numerusform>
         </translation>
     </message>
     <message>
         <source>Select at least one category!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens eine Kategorie!</translation>
     </message>
     <message>
         <source>Select Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie wählen</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen</translation>
     </message>
     <message>
         <source>Time Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Wortlänge</translation>
     </message>
     <message>
         <source>On</source>
         <extracomment>On and Off choose whether the tab&apos;s option is used, on each of the three tabs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Set Time Limit (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit einstellen (Sekunden)</translation>
     </message>
     <message>
         <source>Set Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Wortlänge einstellen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

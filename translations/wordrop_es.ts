@@ -8,80 +8,84 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error en tiempo de ejecución &apos;%1&apos;:
+
+%2</translation>
     </message>
     <message>
         <source>Run-time error:
 
 %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error en tiempo de ejecución:
+
+%1</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en tiempo de ejecución</translation>
     </message>
 </context>
 <context>
     <name>CategoryCheck</name>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el archivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot be opened for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir para leerlo</translation>
     </message>
     <message>
         <source>the file is empty; a category file starts with ten header lines</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío; un archivo de categoría empieza con diez líneas de cabecera</translation>
     </message>
     <message>
         <source>the file ends after line %1; a category file starts with ten header lines</source>
         <extracomment>%1 is the number of the file&apos;s last line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina tras la línea %1; un archivo de categoría empieza con diez líneas de cabecera</translation>
     </message>
     <message>
         <source>line %1: longer than %2 bytes, the most a header line may hold</source>
         <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: más de %2 bytes, lo máximo que cabe en una línea de cabecera</translation>
     </message>
     <message>
         <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
         <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: termina con un salto de línea solo; una línea tiene que terminar con CR LF (o CR)</translation>
     </message>
     <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: empieza con la marca de orden de bytes de un texto UTF-8; guarda el archivo como texto Windows-1252</translation>
     </message>
     <message>
         <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
         <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: se esperaba la firma WORDROP, en mayúsculas y sola en la línea; se encontró %2</translation>
     </message>
     <message>
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: se esperaba el número de palabras, un número distinto de 0 al principio de la línea; se encontró %2</translation>
     </message>
     <message>
         <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el archivo mezcla finales de línea; con un salto de línea solo, las líneas desde aquí se juntan en una sola palabra: termina cada línea con CR LF (o CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok: %1 palabra (declaradas: %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok: %1 palabras (declaradas: %2)</translation>
     </message>
 </context>
 <context>
@@ -89,66 +93,66 @@
     <message>
         <source>Connection Error</source>
         <extracomment>Where a failure came from, shown before it in the error box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión</translation>
     </message>
     <message>
         <source>Wordrop Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Wordrop</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Error Number : %1</source>
         <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de error: %1</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a procedimiento o argumento no válido</translation>
     </message>
 </context>
 <context>
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene más dirección de red que la de loopback, así que el otro jugador no puede llegar a él. Conéctalo a una red y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
         <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El otro jugador puede unirse en una de estas direcciones (puerto TCP %1):</translation>
     </message>
 </context>
 <context>
     <name>LetterButton</name>
     <message>
         <source>Letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra %1</translation>
     </message>
     <message>
         <source>hit</source>
-        <translation type="unfinished"></translation>
+        <translation>acierto</translation>
     </message>
     <message>
         <source>miss</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo</translation>
     </message>
 </context>
 <context>
     <name>MessageLog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -242,15 +246,15 @@
     <name>TcpConnect</name>
     <message>
         <source>Socket is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>El socket ya está en uso</translation>
     </message>
     <message>
         <source>Socket is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>El socket no está conectado</translation>
     </message>
     <message>
         <source>No such connection request</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe esa petición de conexión</translation>
     </message>
 </context>
 <context>
@@ -258,296 +262,297 @@
     <message>
         <source>Word Finders</source>
         <extracomment>The groups the About box thanks, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscapalabras</translation>
     </message>
     <message>
         <source>Sound Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudio de sonido</translation>
     </message>
     <message>
         <source>Picture Makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujantes</translation>
     </message>
     <message>
         <source>Category Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de categorías</translation>
     </message>
     <message>
         <source>Play Testers</source>
-        <translation type="unfinished"></translation>
+        <translation>Probadores</translation>
     </message>
     <message>
         <source>Network Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de red</translation>
     </message>
     <message>
         <source>Manual Writers</source>
-        <translation type="unfinished"></translation>
+        <translation>Autores del manual</translation>
     </message>
     <message>
         <source>About Wordrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Wordrop</translation>
     </message>
     <message>
         <source>a game by</source>
-        <translation type="unfinished"></translation>
+        <translation>un juego de</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop Team</translation>
     </message>
     <message>
         <source>special thanks to</source>
-        <translation type="unfinished"></translation>
+        <translation>gracias especiales a</translation>
     </message>
 </context>
 <context>
     <name>frmHangman</name>
     <message>
         <source>You are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres %1</translation>
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>espera: turno de %1</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertó la palabra</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perdió la palabra</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo siento!<byte value="xd"/>
+Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - En pausa</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>%1 - Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Jugando</translation>
     </message>
     <message>
         <source>%1 - Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Modo dos jugadores</translation>
     </message>
     <message>
         <source>Message longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de más de %1 caracteres</translation>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores de conexión más desde entonces.</translation>
     </message>
     <message>
         <source>Incoming Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje recibido</translation>
     </message>
     <message>
         <source>The game has ended; Player 1 may start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ha terminado; el jugador 1 puede empezar otra</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el mensaje que quieres enviar</translation>
     </message>
     <message>
         <source>Send Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar mensaje</translation>
     </message>
     <message>
         <source>Multiplayer Connection Closed, Please Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cerrado la conexión con el otro jugador. Vuelve a abrir Wordrop</translation>
     </message>
     <message>
         <source>Connection Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cerrada</translation>
     </message>
     <message>
         <source>The other player has not taken what was sent (over %1 bytes waiting)</source>
-        <translation type="unfinished"></translation>
+        <translation>El otro jugador no ha recogido lo enviado (más de %1 bytes en espera)</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra: %1</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>hueco</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio</translation>
     </message>
     <message>
         <source>Gallows, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca, vacía</translation>
     </message>
     <message>
         <source>Gallows, word lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca, palabra perdida</translation>
     </message>
     <message>
         <source>Gallows, word won</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca, palabra acertada</translation>
     </message>
     <message>
         <source>Gallows after 1 wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca tras 1 letra equivocada</translation>
     </message>
     <message>
         <source>Gallows after %1 wrong guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca tras %1 letras equivocadas</translation>
     </message>
     <message>
         <source>Mute Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar el sonido</translation>
     </message>
     <message>
         <source>Turn on sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Encender el sonido</translation>
     </message>
     <message>
         <source>Click here to set time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para poner un límite de tiempo</translation>
     </message>
     <message>
         <source>Number of unidentified characters left in current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de letras que faltan por descubrir en esta palabra</translation>
     </message>
     <message>
         <source>Number of tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de intentos que quedan</translation>
     </message>
     <message>
         <source>Total words attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de palabras jugadas</translation>
     </message>
     <message>
         <source>Total words guessed correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de palabras acertadas</translation>
     </message>
     <message>
         <source>Percentage correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de aciertos</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida...</translation>
     </message>
     <message>
         <source>&amp;Multiplayer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos jugadores...</translation>
     </message>
     <message>
         <source>&amp;Send Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar mensaje...</translation>
     </message>
     <message>
         <source>&amp;Abort Word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonar palabra</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;guir</translation>
     </message>
     <message>
         <source>R&amp;eset Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar estadísticas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Stantard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estándar</translation>
     </message>
     <message>
         <source>&amp;Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compacta</translation>
     </message>
     <message>
         <source>&amp;Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mínima</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Wordrop on the &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop en la &amp;Web</translation>
     </message>
     <message>
         <source>Wordrop &amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página principal de Wordrop</translation>
     </message>
     <message>
         <source>&amp;About Wordrop...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Wordrop...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>frmLoad</name>
     <message>
         <source>Loading Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando categorías</translation>
     </message>
     <message>
         <source>Reading category %1 of %2</source>
         <extracomment>%1 counts the categories being read, %2 is how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo categoría %1 de %2</translation>
     </message>
     <message>
         <source>Reading category file %1</source>
         <extracomment>%1 is the category&apos;s name as the New Game list shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo archivo de categoría %1</translation>
     </message>
 </context>
 <context>
@@ -555,186 +560,187 @@ You have exhausted all the words in the play list.</source>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo llegar a &quot;%1&quot; en el puerto TCP %2.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
         <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la dirección y pide al otro jugador que pulse primero &quot;Esperar&quot; y que deje pasar el puerto TCP %1 por su cortafuegos.</translation>
     </message>
     <message>
         <source>Start Multiplayer Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de dos jugadores</translation>
     </message>
     <message>
         <source>Host Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Join Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse</translation>
     </message>
     <message>
         <source>Enter IP address or Host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP o nombre del anfitrión</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones de este ordenador</translation>
     </message>
     <message>
         <source>Wait</source>
         <extracomment>The host&apos;s button: wait for the other player to join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al otro jugador ...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el anfitrión ...</translation>
     </message>
 </context>
 <context>
     <name>frmNew</name>
     <message>
         <source>Select the categories with which you want to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca las categorías con las que quieres jugar</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Select Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige categorías</translation>
     </message>
     <message>
         <source>Category Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre la categoría</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Sample word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra de ejemplo</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Number of Words in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de palabras</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
 %2</source>
         <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de categoría, así que se muestra en su lugar el archivo del juego con ese nombre.
+%2</translation>
     </message>
     <message>
         <source>No category files available, exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de categoría; el juego se cierra</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del juego</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>
         <extracomment>%n is the number of categories checked, %1 the words they declare in all.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n categoría marcada, %1 palabras</numerusform>
+            <numerusform>%n categorías marcadas, %1 palabras</numerusform>
         </translation>
     </message>
     <message>
         <source>Select at least one category!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Marca al menos una categoría!</translation>
     </message>
     <message>
         <source>Select Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una categoría</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de juego</translation>
     </message>
     <message>
         <source>Time Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de tiempo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud mínima de palabra</translation>
     </message>
     <message>
         <source>On</source>
         <extracomment>On and Off choose whether the tab&apos;s option is used, on each of the three tabs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Sin</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Set Time Limit (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de tiempo (segundos)</translation>
     </message>
     <message>
         <source>Set Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud mínima de palabra</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

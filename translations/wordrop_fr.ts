@@ -8,80 +8,84 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution « %1 » :
+
+%2</translation>
     </message>
     <message>
         <source>Run-time error:
 
 %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution :
+
+%1</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution</translation>
     </message>
 </context>
 <context>
     <name>CategoryCheck</name>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot be opened for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à ouvrir en lecture</translation>
     </message>
     <message>
         <source>the file is empty; a category file starts with ten header lines</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide ; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>the file ends after line %1; a category file starts with ten header lines</source>
         <extracomment>%1 is the number of the file&apos;s last line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;arrête après la ligne %1 ; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>line %1: longer than %2 bytes, the most a header line may hold</source>
         <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : plus de %2 octets, le maximum pour une ligne d&apos;en-tête</translation>
     </message>
     <message>
         <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
         <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : se termine par un saut de ligne seul ; une ligne doit se terminer par CR LF (ou CR)</translation>
     </message>
     <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : commence par l&apos;indicateur d&apos;ordre des octets d&apos;un texte UTF-8 ; enregistrez le fichier en texte Windows-1252</translation>
     </message>
     <message>
         <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
         <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : signature WORDROP attendue, en majuscules et seule sur la ligne ; trouvé %2</translation>
     </message>
     <message>
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : nombre de mots attendu, un nombre autre que 0 en début de ligne ; trouvé %2</translation>
     </message>
     <message>
         <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : le fichier mélange les fins de ligne ; avec un saut de ligne seul, les lignes à partir d&apos;ici ne font qu&apos;un seul mot : terminez chaque ligne par CR LF (ou CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok : %1 mot (annoncés : %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ok : %1 mots (annoncés : %2)</translation>
     </message>
 </context>
 <context>
@@ -89,66 +93,66 @@
     <message>
         <source>Connection Error</source>
         <extracomment>Where a failure came from, shown before it in the error box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>Wordrop Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de Wordrop</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Error Number : %1</source>
         <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de procédure ou argument non valide</translation>
     </message>
 </context>
 <context>
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que le loopback : l&apos;autre joueur ne peut pas l&apos;atteindre. Connectez-le à un réseau, puis réessayez.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
         <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre joueur peut rejoindre la partie à l&apos;une de ces adresses (port TCP %1) :</translation>
     </message>
 </context>
 <context>
     <name>LetterButton</name>
     <message>
         <source>Letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre %1</translation>
     </message>
     <message>
         <source>hit</source>
-        <translation type="unfinished"></translation>
+        <translation>trouvée</translation>
     </message>
     <message>
         <source>miss</source>
-        <translation type="unfinished"></translation>
+        <translation>ratée</translation>
     </message>
 </context>
 <context>
     <name>MessageLog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -242,15 +246,15 @@
     <name>TcpConnect</name>
     <message>
         <source>Socket is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Le socket est déjà utilisé</translation>
     </message>
     <message>
         <source>Socket is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Le socket n&apos;est pas connecté</translation>
     </message>
     <message>
         <source>No such connection request</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de connexion introuvable</translation>
     </message>
 </context>
 <context>
@@ -258,296 +262,297 @@
     <message>
         <source>Word Finders</source>
         <extracomment>The groups the About box thanks, one at a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chercheurs de mots</translation>
     </message>
     <message>
         <source>Sound Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio son</translation>
     </message>
     <message>
         <source>Picture Makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiseurs d&apos;images</translation>
     </message>
     <message>
         <source>Category Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Atelier des catégories</translation>
     </message>
     <message>
         <source>Play Testers</source>
-        <translation type="unfinished"></translation>
+        <translation>Testeurs</translation>
     </message>
     <message>
         <source>Network Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôle réseau</translation>
     </message>
     <message>
         <source>Manual Writers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédacteurs du manuel</translation>
     </message>
     <message>
         <source>About Wordrop</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Wordrop</translation>
     </message>
     <message>
         <source>a game by</source>
-        <translation type="unfinished"></translation>
+        <translation>un jeu de</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;équipe Wordrop</translation>
     </message>
     <message>
         <source>special thanks to</source>
-        <translation type="unfinished"></translation>
+        <translation>un grand merci à</translation>
     </message>
 </context>
 <context>
     <name>frmHangman</name>
     <message>
         <source>You are %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes %1</translation>
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>attendez : tour de %1</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a trouvé le mot</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a perdu le mot</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé !<byte value="xd"/>
+Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - En pause</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>%1 - Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - En jeu</translation>
     </message>
     <message>
         <source>%1 - Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Mode deux joueurs</translation>
     </message>
     <message>
         <source>Message longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de plus de %1 caractères</translation>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres erreurs de connexion depuis : %1.</translation>
     </message>
     <message>
         <source>Incoming Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message reçu</translation>
     </message>
     <message>
         <source>The game has ended; Player 1 may start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie finie ; le joueur 1 peut en lancer une autre</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le message à envoyer</translation>
     </message>
     <message>
         <source>Send Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un message</translation>
     </message>
     <message>
         <source>Multiplayer Connection Closed, Please Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à deux joueurs fermée, relancez le jeu</translation>
     </message>
     <message>
         <source>Connection Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée</translation>
     </message>
     <message>
         <source>The other player has not taken what was sent (over %1 bytes waiting)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre joueur ne reçoit plus ce qui lui est envoyé (plus de %1 octets en attente)</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot : %1</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <source>Gallows, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence vide</translation>
     </message>
     <message>
         <source>Gallows, word lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence, mot perdu</translation>
     </message>
     <message>
         <source>Gallows, word won</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence, mot trouvé</translation>
     </message>
     <message>
         <source>Gallows after 1 wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence après 1 essai raté</translation>
     </message>
     <message>
         <source>Gallows after %1 wrong guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence après %1 essais ratés</translation>
     </message>
     <message>
         <source>Mute Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Turn on sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre le son</translation>
     </message>
     <message>
         <source>Click here to set time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour régler la limite de temps</translation>
     </message>
     <message>
         <source>Number of unidentified characters left in current word</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lettres à trouver dans le mot</translation>
     </message>
     <message>
         <source>Number of tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;essais restants</translation>
     </message>
     <message>
         <source>Total words attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des mots joués</translation>
     </message>
     <message>
         <source>Total words guessed correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des mots trouvés</translation>
     </message>
     <message>
         <source>Percentage correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie...</translation>
     </message>
     <message>
         <source>&amp;Multiplayer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux joueurs...</translation>
     </message>
     <message>
         <source>&amp;Send Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer un message...</translation>
     </message>
     <message>
         <source>&amp;Abort Word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner le mot</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>R&amp;eset Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;initialiser les statistiques</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Stantard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>&amp;Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compact</translation>
     </message>
     <message>
         <source>&amp;Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimal</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Wordrop on the &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordrop sur le &amp;Web</translation>
     </message>
     <message>
         <source>Wordrop &amp;Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page d&apos;accueil de Wordrop</translation>
     </message>
     <message>
         <source>&amp;About Wordrop...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Wordrop...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>frmLoad</name>
     <message>
         <source>Loading Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des catégories</translation>
     </message>
     <message>
         <source>Reading category %1 of %2</source>
         <extracomment>%1 counts the categories being read, %2 is how many there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la catégorie %1 sur %2</translation>
     </message>
     <message>
         <source>Reading category file %1</source>
         <extracomment>%1 is the category&apos;s name as the New Game list shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier de catégorie %1</translation>
     </message>
 </context>
 <context>
@@ -555,186 +560,187 @@ You have exhausted all the words in the play list.</source>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre « %1 » sur le port TCP %2.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
         <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l&apos;adresse, et demandez à l&apos;autre joueur d&apos;appuyer d&apos;abord sur « Attendre » et de laisser passer le port TCP %1 dans son pare-feu.</translation>
     </message>
     <message>
         <source>Start Multiplayer Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie à deux joueurs</translation>
     </message>
     <message>
         <source>Host Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Héberger</translation>
     </message>
     <message>
         <source>Join Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>Enter IP address or Host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP ou nom de l&apos;hôte</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses de cet ordinateur</translation>
     </message>
     <message>
         <source>Wait</source>
         <extracomment>The host&apos;s button: wait for the other player to join.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attendre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l&apos;autre joueur ...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l&apos;hôte ...</translation>
     </message>
 </context>
 <context>
     <name>frmNew</name>
     <message>
         <source>Select the categories with which you want to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les catégories à jouer</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Select Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des catégories</translation>
     </message>
     <message>
         <source>Category Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de version</translation>
     </message>
     <message>
         <source>Date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Sample word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d&apos;exemple</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Number of Words in Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mots de la catégorie</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
 %2</source>
         <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de catégorie : le fichier du jeu du même nom est listé à sa place.
+%2</translation>
     </message>
     <message>
         <source>No category files available, exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de catégorie disponible, fin du jeu</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du pendu</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>
         <extracomment>%n is the number of categories checked, %1 the words they declare in all.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n catégorie cochée, %1 mots</numerusform>
+            <numerusform>%n catégories cochées, %1 mots</numerusform>
         </translation>
     </message>
     <message>
         <source>Select at least one category!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins une catégorie !</translation>
     </message>
     <message>
         <source>Select Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une catégorie</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du jeu</translation>
     </message>
     <message>
         <source>Time Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale des mots</translation>
     </message>
     <message>
         <source>On</source>
         <extracomment>On and Off choose whether the tab&apos;s option is used, on each of the three tabs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Sans</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Set Time Limit (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps (secondes)</translation>
     </message>
     <message>
         <source>Set Minimum Word Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale (caractères)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

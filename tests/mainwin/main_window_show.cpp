@@ -10,6 +10,7 @@
 //       a word in play (or just over, for "next") with the focus on a letter
 //       button, on Next or on the word display; after SECONDS it prints the
 //       masked word and the used letters and exits.
+#include "common/translations.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/application.h"
@@ -24,6 +25,8 @@
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
+    // In the desktop's language, as the program starts, from the build's catalogues.
+    installTranslations(Application::applicationDirPath() + QStringLiteral("/.."));
     const QStringList args = Application::arguments();
     const QString mode = args.value(1, QStringLiteral("idle"));
 

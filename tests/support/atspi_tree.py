@@ -5,7 +5,9 @@
 """Reads the game's windows as a screen reader does, over the accessibility
 bus. Usage: atspi_tree.py main|dialog|labels WINDOW-TITLE. "main" and
 "dialog" check the window and print what is wrong (exit 1 on a fault);
-"labels" prints the text of every label on show, one a line."""
+"labels" prints the text of every label on show, one a line; "texts" prints
+every window's role and title and the menus, labels and buttons on show in
+it, as "role: text" lines (the WINDOW-TITLE is not needed)."""
 import sys
 
 import pyatspi
@@ -83,7 +85,22 @@ def print_labels():
             print(node.name)
 
 
-{"main": check_main, "dialog": check_dialog, "labels": print_labels}[sys.argv[1]]()
+def print_texts():
+    for win in game():
+        if win is None:
+            continue
+        print(f"{win.getRoleName()}: {win.name}")
+        for node, _ in walk(win):
+            # The menu bar's titles are its children, which the walk leaves out.
+            if node.getRoleName() == "menu bar":
+                for title in node:
+                    if title is not None and showing(title):
+                        print(f"menu: {title.name}")
+            elif node.getRoleName() in ("label", "push button") and showing(node):
+                print(f"{node.getRoleName()}: {node.name}")
+
+
+{"main": check_main, "dialog": check_dialog, "labels": print_labels, "texts": print_texts}[sys.argv[1]]()
 for fault in faults:
     print("FAIL", fault)
 sys.exit(1 if faults else 0)

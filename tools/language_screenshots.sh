@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wordrop developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The README's screenshots of the game in another language, from the real
+# program under a private X server with a window manager: the main window
+# mid-word (main_playing.png) and the New Game dialog with two categories
+# checked (new_game.png). Windows are found by what has the focus, since
+# their titles are translated.
+#   LANGUAGE=de tools/language_screenshots.sh [build folder, default build] [output folder, default docs/$LANGUAGE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/${LANGUAGE:?set LANGUAGE to the language to show}}
+mkdir -p "$out"
+. tools/x_session.sh
+
+mkdir "$work/game"
+cp "$build/wordrop" "$work/game/"
+cp -r Categories Media "$build/translations" "$work/game/"
+"$work/game/wordrop" 2>/dev/null &
+pids+=($!)
+main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -1)
+xdotool windowfocus --sync "$main"
+
+# New Game: the first and the third category checked, the word list started.
+xdotool key F2
+until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
+sleep 0.5
+xdotool key space Down Down space
+sleep 0.3
+shot_window "$(xdotool getactivewindow)" "$out/new_game.png"
+xdotool key Return
+until [ "$(xdotool getactivewindow)" = "$main" ]; do sleep 0.1; done
+
+# A few letters into the word, then a wrong one or two: the word mid-play.
+sleep 1
+for letter in e a r; do xdotool key "$letter"; sleep 0.2; done
+sleep 1
+shot_window "$main" "$out/main_playing.png"
