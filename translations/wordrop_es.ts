@@ -367,7 +367,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>The game has ended; Player 1 may start a new one</source>
-        <translation>La partida ha terminado; el jugador 1 puede empezar otra</translation>
+        <translation>Fin de la partida; Jugador 1 puede iniciar otra</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>

@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation>l&apos;équipe Wordrop</translation>
+        <translation>équipe Wordrop</translation>
     </message>
     <message>
         <source>special thanks to</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation>attendez : tour de %1</translation>
+        <translation>au tour de %1</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
@@ -367,7 +367,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>The game has ended; Player 1 may start a new one</source>
-        <translation>Partie finie ; le joueur 1 peut en lancer une autre</translation>
+        <translation>Partie finie ; Joueur 1 peut en relancer une</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
