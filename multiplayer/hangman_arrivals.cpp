@@ -132,6 +132,6 @@ void frmHangman::followHostDisplay(const QString& text)
     word_.displaySent(text, gameOver);
     if (gameOver) {
         showTurn(std::nullopt);
-        showHostStatus(tr("The game has ended; Player 1 may start a new one"));
+        showHostStatus(tr("Game over; Player 1 may start a new one"));
     }
 }

@@ -366,7 +366,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <translation>Eingehende Nachricht</translation>
     </message>
     <message>
-        <source>The game has ended; Player 1 may start a new one</source>
+        <source>Game over; Player 1 may start a new one</source>
         <translation>Spiel aus; Spieler 1 kann ein neues beginnen</translation>
     </message>
     <message>

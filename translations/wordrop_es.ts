@@ -366,7 +366,7 @@ Se han acabado todas las palabras de la partida.</translation>
         <translation>Mensaje recibido</translation>
     </message>
     <message>
-        <source>The game has ended; Player 1 may start a new one</source>
+        <source>Game over; Player 1 may start a new one</source>
         <translation>Fin de la partida; Jugador 1 puede iniciar otra</translation>
     </message>
     <message>

@@ -366,7 +366,7 @@ Vous avez joué tous les mots de la partie.</translation>
         <translation>Message reçu</translation>
     </message>
     <message>
-        <source>The game has ended; Player 1 may start a new one</source>
+        <source>Game over; Player 1 may start a new one</source>
         <translation>Partie finie ; Joueur 1 peut en relancer une</translation>
     </message>
     <message>

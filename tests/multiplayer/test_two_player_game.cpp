@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(host.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
         QTRY_COMPARE(guest.textDisplay->Text(), QStringLiteral("Select New Game on menu to start a new game"));
         QCOMPARE(guest.textDisplay->FontSize(), 16.0);
-        QCOMPARE(guest.StatusText(), QStringLiteral("The game has ended; Player 1 may start a new one"));
+        QCOMPARE(guest.StatusText(), QStringLiteral("Game over; Player 1 may start a new one"));
     }
 
     // The guest's clock shows the time of day until the first word starts,

@@ -369,7 +369,7 @@ private slots:
             said(Say::YoureGuest),
         };
         // Only the guest, Player 2, shows it, beside the last word's outcome.
-        const Phrase ended = QCoreApplication::translate("frmHangman", "The game has ended; Player 1 may start a new one");
+        const Phrase ended = QCoreApplication::translate("frmHangman", "Game over; Player 1 may start a new one");
         // The player field: who this side is, and what just happened.
         QStringList fields;
         for (Say me : {Say::Player1, Say::Player2}) {
@@ -384,7 +384,6 @@ private slots:
         }
 
         Fit fit;
-        Fit endFit;
         QStatusBar* bar = m.sbarHang;
         const auto check = [&](Fit& fit, const QList<Phrase>& texts, const QString& field) {
             m.sbarPlayer->SetCaption(field);
@@ -406,16 +405,10 @@ private slots:
         for (const QString& field : fields) {
             fit.at(QStringLiteral("status bar beside \"%1\"").arg(field));
             check(fit, twoPlayer, field);
-            if (field.startsWith(QCoreApplication::translate("frmHangman", "You are %1").arg(said(Say::Player2).shown))) {
-                endFit.at(fit.place());
-                check(endFit, {ended}, field);
-            }
+            if (field.startsWith(QCoreApplication::translate("frmHangman", "You are %1").arg(said(Say::Player2).shown)))
+                check(fit, {ended}, field);
         }
         VERIFY_FITS(fit);
-        // The English text has always been cut there; the translations must do better.
-        if (language() == u"en")
-            QEXPECT_FAIL("", "the English end-of-game status is wider than its room beside the player field", Continue);
-        VERIFY_FITS(endFit);
     }
 
     // The counters with the widest numbers a game reaches, in one game and
