@@ -16,7 +16,6 @@
 #include "ui/twips.h"
 
 #include <QAbstractSocket>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +23,6 @@
 #include <QScopeGuard>
 
 namespace {
-// In the error box's words, as the main window reports a failed link.
-QString connectionError()
-{
-    //: Where a failure came from, shown before it in the error box.
-    return QCoreApplication::translate("ErrorReport", "Connection Error");
-}
-
 // What a failed join tried, and what the players can do about it.
 QString joinFailure(const QString& description, const QString& host, quint16 port)
 {
@@ -132,7 +124,7 @@ void frmMulti::textHost_KeyPress(int charCode)
 // Only Cancel stays usable: the outcome comes as a socket event.
 void frmMulti::cmdStart_Click()
 {
-    runOrReportAndClose(connectionError(), this, [&] {
+    runOrReportAndClose(ConnectionErrorLabel(), this, [&] {
         optionServer->setEnabled(false);
         optionClient->setEnabled(false);
         frameClient->setEnabled(false);
@@ -184,8 +176,8 @@ void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
     const QString name = TcpConnect::ErrorName(number);
     if (optionClient->isChecked())
-        ReportError(number, joinFailure(description, textHost->text(), port), connectionError(), name);
+        ReportError(number, joinFailure(description, textHost->text(), port), ConnectionErrorLabel(), name);
     else
-        ReportError(number, description, connectionError(), name);
+        ReportError(number, description, ConnectionErrorLabel(), name);
     Unload();
 }

@@ -10,7 +10,6 @@
 #include "ui/message_log.h"
 #include "ui/services.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 // One arrival from the other player, applied whole and in order; the link
@@ -43,8 +42,8 @@ void frmHangman::reportConnectionFailure(qint32 number, const QString& descripti
         return;
     }
     failuresSince_ = 0;
-    connectionFailureText_ = ErrorText(number, description, QCoreApplication::translate("ErrorReport", "Connection Error"), numberName);
-    MsgBoxBeside(Window(), connectionFailureText_, MsgBoxStyle::Exclamation, QCoreApplication::translate("ErrorReport", "Wordrop Error"),
+    connectionFailureText_ = ErrorText(number, description, ConnectionErrorLabel(), numberName);
+    MsgBoxBeside(Window(), connectionFailureText_, MsgBoxStyle::Exclamation, ErrorBoxTitle(),
                  connectionFailureBox_);
 }
 

@@ -22,10 +22,20 @@ QString ErrorText(qint32 number, const QString& description, const QString& labe
     return what + QChar(u'\r') + which;
 }
 
+QString ErrorBoxTitle()
+{
+    return QCoreApplication::translate("ErrorReport", "Wordrop Error");
+}
+
+QString ConnectionErrorLabel()
+{
+    //: Where a failure came from, shown before it in the error box.
+    return QCoreApplication::translate("ErrorReport", "Connection Error");
+}
+
 void ReportError(qint32 number, const QString& description, const QString& label, const QString& numberName)
 {
-    MsgBox(ErrorText(number, description, label, numberName), MsgBoxStyle::Exclamation,
-           QCoreApplication::translate("ErrorReport", "Wordrop Error"));
+    MsgBox(ErrorText(number, description, label, numberName), MsgBoxStyle::Exclamation, ErrorBoxTitle());
 }
 
 namespace failure_guard {

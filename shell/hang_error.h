@@ -15,8 +15,11 @@ class Form;
 // wrongly alone (a refused connection is socket error 0).
 void ReportError(qint32 number, const QString& description, const QString& label,
                  const QString& numberName = {});
-// The text of that box.
+// The text of that box, and its title.
 QString ErrorText(qint32 number, const QString& description, const QString& label, const QString& numberName = {});
+QString ErrorBoxTitle();
+// The label of the failures of the link to the other player.
+QString ConnectionErrorLabel();
 
 // Runs the body of a procedure that guards itself: a failure abandons the
 // body, is reported with the label, and then closes `window` (when given).
