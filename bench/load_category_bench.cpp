@@ -9,7 +9,7 @@
 #include "categories/category_file.h"
 #include "categories/frm_load.h"
 #include "shell/wordrop.h"
-#include "ui/services.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -53,17 +53,18 @@ void LoadCategory_Million_WindowShown(benchmark::State& state)
         Wordrop app(folder);
         frmLoad& window = app.loading();
         window.Show();
-        DoEvents();
+        QCoreApplication::processEvents();
 
         double start = threadSeconds();
-        window.LoadCategory({{QStringLiteral("million.txt"), QFile::encodeName(file)}});
+        if (!window.LoadCategory({{QStringLiteral("million.txt"), QFile::encodeName(file)}}))
+            qFatal("the loading window went away");
         const double seconds = threadSeconds() - start;
         state.SetIterationTime(seconds);
         loadSeconds += seconds;
 
         start = threadSeconds();
         for (int i = 0; i < Words; ++i)
-            DoEvents();
+            QCoreApplication::processEvents();
         eventSeconds += threadSeconds() - start;
 
         start = threadSeconds();

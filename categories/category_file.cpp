@@ -34,7 +34,13 @@ class LineReader {
 public:
     LineReader(QIODevice& file, qsizetype chunk) : file_(file), chunk_(chunk) {}
 
-    void readInChunksOf(qsizetype chunk) { chunk_ = chunk; }
+    // From here on, reads `chunk` bytes at a time, and runs `readingPast`
+    // after each chunk read of a line that nextCut reads past.
+    void readInChunksOf(qsizetype chunk, const std::function<void()>& readingPast)
+    {
+        chunk_ = chunk;
+        readingPast_ = readingPast;
+    }
 
     bool atEnd()
     {
@@ -90,6 +96,8 @@ public:
             if ((cr && pos_ + 1 < end_) || fileEnded_)
                 break;
             refill();
+            if (readingPast_)
+                readingPast_();
         }
         if (pos_ < end_)
             ++pos_;
@@ -127,6 +135,7 @@ private:
     qsizetype end_ = 0;      // end of what is read
     bool fileEnded_ = false;
     QByteArray cut_;  // the start of the last line cut short
+    std::function<void()> readingPast_;
 };
 
 // Only a regular file is read: a device or a pipe might never end.
@@ -239,16 +248,18 @@ qint32 DeclaredWordCount(QStringView countLine)
 
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QByteArrayView line)>& onLine)
+                       const std::function<void(QByteArrayView line)>& onLine,
+                       const std::function<void()>& readingPast)
 {
     QFile file(path);
     if (openCategory(file))
-        ReadCategoryWords(file, onCount, onLine);
+        ReadCategoryWords(file, onCount, onLine, readingPast);
 }
 
 void ReadCategoryWords(QIODevice& file,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QByteArrayView line)>& onLine)
+                       const std::function<void(QByteArrayView line)>& onLine,
+                       const std::function<void()>& readingPast)
 {
     LineReader lines(file, HeaderChunk);
     std::optional<QStringList> header = readHeader(lines);
@@ -256,7 +267,7 @@ void ReadCategoryWords(QIODevice& file,
         return;
     header->resize(HeaderLines);
     onCount(DeclaredWordCount(header->at(CountLine - 1)));
-    lines.readInChunksOf(WordChunk);
+    lines.readInChunksOf(WordChunk, readingPast);
     while (!lines.atEnd())
         onLine(lines.nextCut(MaxWordLine));
 }

@@ -91,10 +91,14 @@ qint32 DeclaredWordCount(QStringView countLine);
 // first MaxWordLine + 1 bytes: the rest is read past without being kept, so a
 // file without line ends takes no more memory than any other. A line is only
 // valid during its call. A file that cannot be opened, or is not a regular
-// file, hands over nothing.
+// file, hands over nothing. `readingPast`, when given, runs after each piece
+// read of a line that is read past: a caller that lets events run there, as
+// well as after each line, keeps its window answering whatever the lines are.
 void ReadCategoryWords(const QString& path,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QByteArrayView line)>& onLine);
+                       const std::function<void(QByteArrayView line)>& onLine,
+                       const std::function<void()>& readingPast = {});
 void ReadCategoryWords(QIODevice& file,
                        const std::function<void(qint32 declared)>& onCount,
-                       const std::function<void(QByteArrayView line)>& onLine);
+                       const std::function<void(QByteArrayView line)>& onLine,
+                       const std::function<void()>& readingPast = {});

@@ -12,7 +12,6 @@
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/progress_bar.h"
-#include "ui/services.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -44,6 +43,9 @@ struct RefuseClose : QObject {
         return true;
     }
 };
+
+// Thrown out of the reading once the window has gone.
+struct Unloaded {};
 }
 
 frmLoad::frmLoad(Wordrop& app) : Form(app.forms), app(app) {}
@@ -74,23 +76,28 @@ void frmLoad::Form_Load()
     animationLoad->Open(app.AppPath + QStringLiteral("/Media/load.avi"));
 }
 
-void frmLoad::LoadCategory(const ChosenCategories& chosen)
+bool frmLoad::LoadCategory(const ChosenCategories& chosen)
 {
     Load();
     app.game.InitPlayList();
     animationLoad->Play();
-    DoEvents();
-    const qsizetype n = chosen.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        //: %1 counts the categories being read, %2 is how many there are.
-        labelCategory->SetCaption(tr("Reading category %1 of %2").arg(i + 1).arg(n));
-        //: %1 is the category's name as the New Game list shows it.
-        labelWord->SetCaption(tr("Reading category file %1").arg(chosen[i].name));
-        // Exactly 100 during the last file.
-        progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
-        readCategory(OpenablePath(chosen[i].path).path());
+    try {
+        letEventsRun();
+        const qsizetype n = chosen.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            //: %1 counts the categories being read, %2 is how many there are.
+            labelCategory->SetCaption(tr("Reading category %1 of %2").arg(i + 1).arg(n));
+            //: %1 is the category's name as the New Game list shows it.
+            labelWord->SetCaption(tr("Reading category file %1").arg(chosen[i].name));
+            // Exactly 100 during the last file.
+            progbarCategory->SetValue(100.0f * static_cast<float>(i + 1) / static_cast<float>(n));
+            readCategory(OpenablePath(chosen[i].path).path());
+        }
+    } catch (const Unloaded&) {
+        return false;
     }
     animationLoad->Stop();
+    return true;
 }
 
 void frmLoad::readCategory(const QString& path)
@@ -98,11 +105,21 @@ void frmLoad::readCategory(const QString& path)
     qint32 declared = 0;
     qint32 k = 0;
     // A file gone or unreadable since the dialog listed it adds nothing.
-    ReadCategoryWords(path, [&](qint32 count) { declared = count; },
-                      [&](QByteArrayView line) {
-                          app.game.AddWord(line);
-                          k = checkedAdd<qint32>(k, 1);
-                          progbarWord->SetValue(wordBarValue(k, declared));
-                          DoEvents();
-                      });
+    ReadCategoryWords(
+        path, [&](qint32 count) { declared = count; },
+        [&](QByteArrayView line) {
+            app.game.AddWord(line);
+            k = checkedAdd<qint32>(k, 1);
+            progbarWord->SetValue(wordBarValue(k, declared));
+            letEventsRun();
+        },
+        [&] { letEventsRun(); });
+}
+
+// The player may end the game while a category loads (or the other player
+// may leave): this window is then gone, and nothing of it may be touched.
+void frmLoad::letEventsRun()
+{
+    if (!DoEvents())
+        throw Unloaded{};
 }

@@ -18,8 +18,10 @@ class frmLoad : public Form {
 public:
     explicit frmLoad(Wordrop& app);
 
-    // Returns when every category of `chosen` has been read, in order.
-    void LoadCategory(const ChosenCategories& chosen);
+    // Reads every category of `chosen`, in order. Events run after every
+    // line and every piece read, so the game may end meanwhile: then this
+    // window is unloaded, the reading stops, and the result is false.
+    [[nodiscard]] bool LoadCategory(const ChosenCategories& chosen);
 
     // Controls, valid while the form is loaded.
     Animation* animationLoad = nullptr;
@@ -34,6 +36,7 @@ protected:
 
 private:
     void readCategory(const QString& path);
+    void letEventsRun();
 
     Wordrop& app;
 };

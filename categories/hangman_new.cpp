@@ -24,7 +24,10 @@ void frmHangman::mnuGameNew_Click()
     SwitchState(StateLocked);
     frmLoad& loading = app.loading();
     loading.Show(this);
-    loading.LoadCategory(chosen);
+    // The game may end while the words load (Exit, the close box, the
+    // other player leaving): nothing goes on into the closed window.
+    if (!loading.LoadCategory(chosen) || !IsLoaded())
+        return;
     loading.Unload();
     SwitchState(StateUnlocked);
     SwitchState(StateResume);

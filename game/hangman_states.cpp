@@ -62,10 +62,19 @@ frmHangman::StateItems frmHangman::itemsOf(GameStates state) const
     case StateJoined:
         return {.disable = {mnuGameNew, mnuViewOptions, imgTimer}};
     case StateLocked:
+        return {.disable = lockedWhileLoading()};
     case StateUnlocked:
-        break;
+        return {.enable = lockedWhileLoading()};
     }
     return {};
+}
+
+// While categories load, nothing of the game can be used; the player can
+// still leave by Game > Exit or the close box. Follows the paused state,
+// which has already hidden or disabled the rest of the menus.
+QList<QObject*> frmHangman::lockedWhileLoading() const
+{
+    return {clientArea, mnuGameResume};
 }
 
 void frmHangman::SwitchState(GameStates state)
@@ -90,11 +99,10 @@ void frmHangman::SwitchState(GameStates state)
     case StateResume: enterResume(); break;
     case StatePlaying: enterPlaying(); break;
     case StateWordOver: enterWordOver(); break;
-    case StateLocked: SetEnabled(false); break;
     case StateUnlocked:
-        SetEnabled(true);
         SetFocus();
         break;
+    case StateLocked:
     case StatePaused:
     case StateJoined:
         break;

@@ -203,12 +203,15 @@ protected:
     void Form_Unload() override;
 
 private:
+    QWidget* clientArea = nullptr;  // below the menu bar, above the status bar
+
     // What entering a state does to the menu items and controls; an item a
     // state leaves out keeps what it had.
     struct StateItems {
         QList<QObject*> enable{}, disable{}, show{}, hide{};
     };
     StateItems itemsOf(GameStates state) const;
+    QList<QObject*> lockedWhileLoading() const;
     // The steps of SwitchState for each state with steps of its own.
     void enterIdle();
     void enterPaused();

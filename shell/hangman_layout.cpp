@@ -155,7 +155,7 @@ QWidget* frmHangman::build()
         icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size));
     window->setWindowIcon(icon);
 
-    auto* client = new QWidget;
+    auto* client = clientArea = new QWidget;
     client->setFont(sansSerif(8.25, false));
     window->setCentralWidget(client);
 

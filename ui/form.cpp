@@ -148,6 +148,12 @@ bool Form::Visible()
     return Window()->isVisible();
 }
 
+bool Form::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return IsLoaded();
+}
+
 void Form::SetKeyPreview(bool on)
 {
     keyPreview_ = on;
@@ -200,17 +206,13 @@ void Form::SetHeight(int twips)
 
 QString Form::Caption() { return Window()->windowTitle(); }
 void Form::SetCaption(const QString& caption) { Window()->setWindowTitle(caption); }
-bool Form::Enabled() { return Window()->isEnabled(); }
-void Form::SetEnabled(bool enabled) { Window()->setEnabled(enabled); }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && event->type() == QEvent::Close) {
-        // The close box unloads the form. A disabled window takes no input,
-        // its close box included (the main window while categories load).
+        // The close box unloads the form.
         event->ignore();
-        if (window_->isEnabled())
-            Unload();
+        Unload();
         return true;
     }
     auto* target = qobject_cast<QWidget*>(watched);

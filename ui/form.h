@@ -59,6 +59,11 @@ public:
     void SetFocus();
     bool Visible();
 
+    // Lets the window system handle what is pending, once. Anything may run
+    // meanwhile, this form's unloading included: false then, and the caller
+    // stops without touching the form's controls again.
+    [[nodiscard]] bool DoEvents();
+
     QWidget* Window();  // the top-level widget, loading the form if need be
 
     // Geometry of the outer window in twips, as layout code states it.
@@ -72,8 +77,6 @@ public:
 
     QString Caption();
     void SetCaption(const QString& caption);
-    bool Enabled();
-    void SetEnabled(bool enabled);
 
 protected:
     // Creates the top-level widget with every control as laid out. It runs

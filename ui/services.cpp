@@ -73,7 +73,3 @@ QSize ScreenSizeTwips()
     return QSize(pixelsToTwips(px.width()), pixelsToTwips(px.height()));
 }
 
-void DoEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}

@@ -34,9 +34,5 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title);
 
 void ClipboardSetText(const QString& text);
 
-
 // The screen's size in twips.
 QSize ScreenSizeTwips();
-
-// Lets the window system handle what is pending, once.
-void DoEvents();

@@ -71,7 +71,8 @@ QList<Step> load(Wordrop& app, const QStringList& names)
     frmLoad& window = app.loading();
     window.Show();
     PassRecorder recorder(window);
-    window.LoadCategory(shipped(app, names));
+    if (!window.LoadCategory(shipped(app, names)))
+        qFatal("the loading window went away");
     return recorder.steps;
 }
 
@@ -172,7 +173,7 @@ private slots:
         Wordrop app(folder.path());
         frmLoad& window = app.loading();
         window.Show();
-        window.LoadCategory(shipped(app, {"a", "b"}));
+        QVERIFY(window.LoadCategory(shipped(app, {"a", "b"})));
         QCOMPARE(window.labelCategory->text(), QStringLiteral("Reading category 2 of 2"));
         QCOMPARE(window.labelWord->text(), QStringLiteral("Reading category file b"));
         QCOMPARE(window.progbarCategory->Value(), 100.0f);
@@ -219,7 +220,7 @@ private slots:
                 closed = window.Window()->close();
             stillUp = window.IsLoaded() && window.Visible();
         });
-        window.LoadCategory(shipped(app, {"a"}));
+        QVERIFY(window.LoadCategory(shipped(app, {"a"})));
         QVERIFY(!closed);
         QVERIFY(stillUp);
         QVERIFY(window.IsLoaded());

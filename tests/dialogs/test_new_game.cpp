@@ -84,7 +84,8 @@ QString playAll(Wordrop& app)
         dialog.listCategory->SetSelected(i, true);
     dialog.cmdStart->click();
     app.loading().Show();
-    app.loading().LoadCategory(dialog.Chosen);
+    if (!app.loading().LoadCategory(dialog.Chosen))
+        qFatal("the loading window went away");
     return app.game.PlayList();
 }
 }
@@ -338,7 +339,7 @@ private slots:
         frmLoad& loading = app.loading();
         QCOMPARE(names(app.newGame().Chosen), QStringList({shown, shown}));
         loading.Show();
-        loading.LoadCategory(app.newGame().Chosen);
+        QVERIFY(loading.LoadCategory(app.newGame().Chosen));
         QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
         QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
     }
@@ -600,7 +601,7 @@ private slots:
         frmLoad& loading = app.loading();
         QCOMPARE(names(app.newGame().Chosen), QStringList({"c32767", "c32769"}));
         loading.Show();
-        loading.LoadCategory(app.newGame().Chosen);
+        QVERIFY(loading.LoadCategory(app.newGame().Chosen));
         QCOMPARE(app.game.PlayList(), QStringLiteral("C32767\rC32769\r"));
     }
 

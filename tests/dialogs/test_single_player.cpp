@@ -16,12 +16,16 @@
 #include "ui/tab_strip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
@@ -105,7 +109,6 @@ private slots:
             newGame(app, {0, 1}, &listed);
             QCOMPARE(listed, QStringList({"colours.txt", "Pets.txt"}));
             QVERIFY(!app.loading().IsLoaded());
-            QVERIFY(main.Enabled());
 
             QSet<QString> played;
             const QSet<QString> all{"RED", "BLUE", "CAT", "BIG DOG"};
@@ -228,8 +231,8 @@ private slots:
     }
 
     // New Game with categories chosen resets the statistics, locks the main
-    // window while the loading window reads (its close box does nothing
-    // then), then starts the first word.
+    // window while the loading window reads (nothing but Game > Exit can be
+    // used then), then starts the first word.
     void newGameLocksTheWindowWhileLoadingThenStartsTheFirstWord()
     {
         GameFolder folder;
@@ -243,31 +246,111 @@ private slots:
 
         struct Seen {
             qint16 state = 0;
-            bool mainEnabled = true;
+            bool clientEnabled = true;
+            QStringList menusEnabled;
+            QStringList gameItemsEnabled;
             bool loadingVisible = false;
-            bool mainClosed = true;
+            bool shortcutsTaken = true;
         } during;
+        const auto enabledTexts = [](const QList<QAction*>& actions) {
+            QStringList texts;
+            for (const QAction* action : actions) {
+                if (action->isVisible() && action->isEnabled() && !action->isSeparator()
+                    && (!action->menu() || action->menu()->isEnabled()))
+                    texts << action->text();
+            }
+            return texts;
+        };
         answerNextModal(nullptr, [&](QWidget*) {
             // Unloaded after the first game; Start would load it again anyway.
             app.loading().Load();
             connect(app.loading().labelCategory, &Label::Change, this, [&] {
-                during = {main.GameState, main.Enabled(), app.loading().Visible(), main.Window()->close()};
+                auto* window = static_cast<QMainWindow*>(main.Window());
+                // The compact view's key and Resume's.
+                QTest::keyClick(window, Qt::Key_F2, Qt::ControlModifier);
+                QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+                during = {main.GameState, window->centralWidget()->isEnabled(),
+                          enabledTexts(window->menuBar()->actions()), enabledTexts(main.mnuGame->actions()),
+                          app.loading().Visible(), main.mnuViewWindow[1]->isChecked() || main.GameState != StateLocked};
             });
             app.newGame().listCategory->SetSelected(1, true);
             app.newGame().cmdStart->click();
         });
         main.mnuGameNew->trigger();
         QCOMPARE(during.state, qint16(StateLocked));
-        QVERIFY(!during.mainEnabled);
+        QVERIFY(!during.clientEnabled);
+        QCOMPARE(during.menusEnabled, QStringList({"&Game"}));
+        QCOMPARE(during.gameItemsEnabled, QStringList({"E&xit"}));
         QVERIFY(during.loadingVisible);
-        QVERIFY(!during.mainClosed);
+        QVERIFY(!during.shortcutsTaken);
 
         QVERIFY(!app.loading().IsLoaded());
-        QVERIFY(main.Enabled());
+        QVERIFY(static_cast<QMainWindow*>(main.Window())->centralWidget()->isEnabled());
         QCOMPARE(main.GameState, qint16(StatePlaying));
         QCOMPARE(main.labelAttemptCount->text(), QString());
         QCOMPARE(app.game.GetWordsDrawn(), 1);
         QVERIFY(QStringList({"CAT", "BIG DOG"}).contains(app.game.GetWord()));
+    }
+
+    // The player may leave while categories load, however long the lines:
+    // Game > Exit or the close box, taken between two lines or inside a line
+    // too long to keep, end the game as always, the settings saved; the
+    // loading stops and nothing of either window is used again.
+    void thePlayerCanLeaveWhileCategoriesLoad_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QByteArray>("words");
+        const QByteArray manyLines = QByteArray(100000, 'x').replace("x", "word\r\n");
+        const QByteArray oneEndlessLine(32 * 1024 * 1024, 'x');
+        QTest::newRow("Game > Exit, many lines") << false << manyLines;
+        QTest::newRow("close box, many lines") << true << manyLines;
+        QTest::newRow("Game > Exit, a line without end") << false << oneEndlessLine;
+        QTest::newRow("close box, a line without end") << true << oneEndlessLine;
+    }
+    void thePlayerCanLeaveWhileCategoriesLoad()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(QByteArray, words);
+        GameFolder folder;
+        folder.addFile(QStringLiteral("big.txt"), GameFolder::category("Big", "100000", {}) + words);
+        Wordrop app(folder.path());
+        frmHangman& main = app.hangman();
+        main.Show();
+        app.options.MinWordLength = closeBox ? 7 : 8;
+        QSignalSpy ended(&app.forms, &FormSet::lastFormUnloaded);
+        // Leaves at the third pass of events of the loading, or at the first
+        // once a word has been read.
+        qsizetype passes = 0;
+        bool leftWhileLoading = false;
+        QTimer leave;
+        connect(&leave, &QTimer::timeout, this, [&] {
+            const bool loading = app.loading().IsLoaded() && app.loading().Visible();
+            if ((!loading && passes == 0) || (loading && app.game.PlayList().isEmpty() && ++passes < 3))
+                return;
+            leave.stop();
+            leftWhileLoading = loading;
+            // Loading ran to its end, and the empty play list's box is up.
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+            if (closeBox)
+                main.Window()->close();
+            else
+                main.mnuGameExit->trigger();
+        });
+        answerNextModal(nullptr, [&](QWidget*) {
+            app.newGame().listCategory->SetSelected(0, true);
+            app.newGame().cmdStart->click();
+            leave.start(0);
+        });
+        main.mnuGameNew->trigger();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(app.forms.loadedCount(), 0);
+        QVERIFY(!main.IsLoaded() && !app.loading().IsLoaded());
+        QVERIFY(leftWhileLoading);
+        QVERIFY(app.game.PlayList().count(u'\r') < 100000);
+        const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Minimum Word Length")).toString(),
+                 QString::number(app.options.MinWordLength));
     }
 
     // A setting changed after startup (as the sound pictures do) shows in the

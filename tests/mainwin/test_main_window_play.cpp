@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -709,18 +710,19 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Settings/Time Check")).toString(), QStringLiteral("45"));
     }
 
-    // Locking disables the whole window and unlocking enables it again; the
-    // joined state withdraws New Game, Options and the timer picture.
+    // Locking disables all below the menu bar and unlocking enables it
+    // again; the joined state withdraws New Game, Options and the timer picture.
     void lockedUnlockedAndJoinedStates()
     {
         MainWindowFixture f;
         frmHangman& m = f.main();
+        QWidget* client = static_cast<QMainWindow*>(m.Window())->centralWidget();
         m.SwitchState(StateLocked);
         QCOMPARE(m.GameState, StateLocked);
-        QVERIFY(!m.Window()->isEnabled());
+        QVERIFY(!client->isEnabled());
         m.SwitchState(StateUnlocked);
         QCOMPARE(m.GameState, StateUnlocked);
-        QVERIFY(m.Window()->isEnabled());
+        QVERIFY(client->isEnabled());
         m.SwitchState(StateJoined);
         QVERIFY(!m.mnuGameNew->isEnabled());
         QVERIFY(!m.mnuViewOptions->isEnabled());

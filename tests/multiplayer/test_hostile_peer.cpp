@@ -4,9 +4,12 @@
 
 #include "free_port.h"
 #include "players.h"
+#include "categories/frm_new.h"
 #include "shell/frm_hangman.h"
+#include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
+#include "ui/list_box.h"
 #include "ui/message_log.h"
 
 #include <QAction>
@@ -144,6 +147,38 @@ private slots:
         QVERIFY(!blocked);
         QCOMPARE(storedMinimumWordLength(), QString::number(side.guest.app->options.MinWordLength));
         QTRY_COMPARE(told.size(), 1);
+    }
+
+    // The guest leaves just as the host starts to load its categories: the
+    // "Connection Closed" box comes up inside the loading, and once it is
+    // answered the game ends as always, the settings saved; the loading
+    // stops and touches neither window again.
+    void aGuestLeavingWhileTheHostLoadsEndsTheGame()
+    {
+        HostUnderTest side;
+        side.folder.addFile(QStringLiteral("big.txt"),
+                            GameFolder::category("Big", "100000", {}) + QByteArray(100000, 'x').replace("x", "word\r\n"));
+        QVERIFY(side.connect());
+        Wordrop& host = *side.host.app;
+        host.options.MinWordLength = 9;
+        QTcpSocket* guest = side.guest.socket;
+        // The statistics are reset just before the loading starts.
+        connect(guest, &QIODevice::readyRead, guest, [&] {
+            if (side.guest.received.contains("L5"))
+                guest->disconnectFromHost();
+        });
+        QSignalSpy ended(&host.forms, &FormSet::lastFormUnloaded);
+        answerNextModal(nullptr, [&](QWidget*) {
+            host.newGame().listCategory->SetSelected(0, true);
+            host.newGame().cmdStart->click();
+        });
+        side.main().mnuGameNew_Click();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(host.forms.loadedCount(), 0);
+        QCOMPARE(side.watch.boxes.size(), 1);
+        QCOMPARE(side.watch.boxes.at(0).title, QStringLiteral("Connection Closed"));
+        QVERIFY(host.game.PlayList().count(u'\r') < 100000);
+        QCOMPARE(storedMinimumWordLength(), QStringLiteral("9"));
     }
 
     // A host that never reads while the guest echoes what it is sent: once

@@ -469,7 +469,7 @@ private slots:
         dialog.cmdStart->click();
         QVERIFY(dialog.Chosen.size() > 1);
         app.loading().Show();
-        app.loading().LoadCategory(dialog.Chosen);
+        QVERIFY(app.loading().LoadCategory(dialog.Chosen));
         Fit fit;
         fit.at(QStringLiteral("Loading"));
         fit.window(app.loading().Window());

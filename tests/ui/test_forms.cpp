@@ -42,7 +42,7 @@ private:
     bool cancelButton_;
 };
 
-enum class Use { Caption, SetCaption, Left, Height, Enabled, Visible, Window, Refresh, Hide, SetFocus };
+enum class Use { Caption, SetCaption, Left, Height, Visible, Window, Refresh, Hide, SetFocus };
 
 enum class Spot { Background, Label, Button, List, Text };
 
@@ -83,7 +83,6 @@ private slots:
         QTest::newRow("SetCaption") << Use::SetCaption;
         QTest::newRow("Left") << Use::Left;
         QTest::newRow("Height") << Use::Height;
-        QTest::newRow("Enabled") << Use::Enabled;
         QTest::newRow("Visible") << Use::Visible;
         QTest::newRow("Window") << Use::Window;
         QTest::newRow("Refresh") << Use::Refresh;
@@ -101,7 +100,6 @@ private slots:
         case Use::SetCaption: form.SetCaption(QStringLiteral("New")); break;
         case Use::Left: form.Left(); break;
         case Use::Height: form.Height(); break;
-        case Use::Enabled: QVERIFY(form.Enabled()); break;
         case Use::Visible: QVERIFY(!form.Visible()); break;
         case Use::Window: QVERIFY(form.Window()); break;
         case Use::Refresh: form.Refresh(); break;
