@@ -56,6 +56,8 @@ void frmHangman::mnuGameSend_Click()
         if (!mp.MultiplayerOn)
             return;
         QString text = InputBox(Window(), tr("Enter Message to Send"), tr("Send Message"));
+        if (!IsLoaded())
+            return;  // the other player left meanwhile
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
         app.multiplayer.send(WireKey::Chat, playerLine(me(), text).english);
