@@ -7,6 +7,7 @@
 #include "shell/frm_hangman.h"
 #include "shell/help_page.h"
 #include "shell/wordrop.h"
+#include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 
@@ -80,7 +81,7 @@ private slots:
     void theHomePageIsTheManualBesideTheProgram()
     {
         QTemporaryDir root;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+        useSettingsFolder(root.path());
         const QString folder = root.filePath(QStringLiteral("my games #1 %20 ?"));
         QVERIFY(QDir().mkpath(folder));
         const QList<QUrl> opened = homePageOpened(folder);
@@ -96,7 +97,7 @@ private slots:
     void theHomePageOfAFolderNamedInBytesIsItsRealPath()
     {
         QTemporaryDir root;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+        useSettingsFolder(root.path());
         const QByteArray folder = QFile::encodeName(QFileInfo(root.path()).canonicalFilePath()) + "/jeu\xE9";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
         const OpenablePath openable(folder);
@@ -154,7 +155,7 @@ private slots:
         if (page.isEmpty())
             QSKIP("run with LANGUAGE and WORDROP_TEST_HELP_PAGE set");
         QTemporaryDir folder;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         QVERIFY(writePage(folder.filePath(QStringLiteral("Help/index.html"))));
         QVERIFY(writePage(folder.filePath(QStringLiteral("Help/de/index.html"))));
         const QList<QUrl> opened = homePageOpened(folder.path());
