@@ -17,7 +17,6 @@
 #include "ui/services.h"
 #include "ui/twips.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -231,9 +230,7 @@ void frmNew::cmdEdit_Click()
     const QByteArray copy = QFile::encodeName(OwnCategoryPath) + file.name;
     if (file.path != copy && CopyToNewFile(file.path, copy))
         file.path = copy;
-    // The desktop's handler for the file opens it; the name is never part of
-    // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(FileUrl(file.path));
+    OpenFile(file.path, tr("New Game"));
 }
 
 void frmNew::cmdCancel_Click()

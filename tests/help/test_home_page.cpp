@@ -7,6 +7,7 @@
 #include "shell/frm_hangman.h"
 #include "shell/help_page.h"
 #include "shell/wordrop.h"
+#include "tests/support/modal.h"
 #include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -89,6 +91,28 @@ private slots:
         const QUrl page = opened.first();
         QVERIFY(page.isLocalFile());
         QCOMPARE(page.toLocalFile(), folder + QStringLiteral("/Help/index.html"));
+    }
+
+    // Where no program can be started to open the manual (the offscreen
+    // platform has no desktop to hand it to), a box says so and names the
+    // manual's path, for the player to open it by hand; the game goes on.
+    void aManualNothingCanOpenIsNamedInABox()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("needs a platform that opens nothing");
+        QTemporaryDir root;
+        useSettingsFolder(root.path());
+        Wordrop app(root.path());
+        frmHangman& main = app.hangman();
+        main.Load();
+        ModalSeen seen;
+        answerNextModal(&seen);
+        main.mnuHelpWebHome->trigger();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Wordrop 3.0"));
+        QCOMPARE(seen.text, QStringLiteral("No program could be started to open this file:\n")
+                                + QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/Help/index.html"));
+        QVERIFY(main.IsLoaded());
     }
 
     // A program folder whose name is not valid text is reached through the
