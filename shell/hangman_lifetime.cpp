@@ -36,12 +36,13 @@ void frmHangman::Form_Load()
     // Said once, when the window first shows: the splash is in front until then.
     if (const QString store = app.options.UnusableStore(); !store.isEmpty()) {
         callAfterEachShow(Window(), [this, store, told = false]() mutable {
-            if (!std::exchange(told, true))
-                //: %1 is the path of the settings file.
-                MsgBox(tr("%1 is not a regular file, so the game cannot keep its settings there. It starts with "
-                          "the default settings and will not save any changes.")
-                           .arg(store),
-                       MsgBoxStyle::Exclamation, productCaption());
+            if (std::exchange(told, true))
+                return;
+            //: %1 is the path of the settings file.
+            const QString text = tr("%1 is not a regular file, so the game cannot keep its settings there. It starts "
+                                    "with the default settings and will not save any changes.")
+                                     .arg(store);
+            MsgBox(text, MsgBoxStyle::Exclamation, productCaption());
         });
     }
     const QSize screen = ScreenSizeTwips();
