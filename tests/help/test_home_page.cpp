@@ -110,8 +110,9 @@ private slots:
         main.mnuHelpWebHome->trigger();
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Wordrop 3.0"));
-        QCOMPARE(seen.text, QStringLiteral("No program could be started to open this file:\n")
-                                + QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/Help/index.html"));
+        // The last line is the path, in whatever language the box speaks.
+        QVERIFY2(seen.text.endsWith(u'\n' + QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/Help/index.html")),
+                 qPrintable(seen.text));
         QVERIFY(main.IsLoaded());
     }
 

@@ -15,12 +15,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 // Where the main window stands before the store is read, in twips.
 const QPoint Window(1500, 3000);
 const QString Store = QStringLiteral("Wordrop 3.0");
+// The device a test run as root makes for the store to link to.
+const QString DeviceNode = QStringLiteral("null");
 }
 
 class TestOptions : public QObject {
@@ -53,8 +56,15 @@ private:
         const QByteArray path = QFile::encodeName(storeFile());
         if (what == QLatin1String("a pipe"))
             return ::mkfifo(path.constData(), 0600) == 0;
-        if (what == QLatin1String("a link to a device"))
-            return ::symlink("/dev/null", path.constData()) == 0;
+        if (what == QLatin1String("a link to a device")) {
+            // Were the link followed on saving, the device would be replaced:
+            // as root, one the test makes (another null device), never the
+            // system's.
+            const QByteArray device = ::geteuid() == 0 ? QFile::encodeName(folder->filePath(DeviceNode)) : "/dev/null";
+            if (::geteuid() == 0 && ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                return false;
+            return ::symlink(device.constData(), path.constData()) == 0;
+        }
         if (what == QLatin1String("a folder"))
             return QDir().mkdir(storeFile());
         if (what == QLatin1String("a link that leads nowhere"))
@@ -64,18 +74,23 @@ private:
             && target.write(content) == content.size() && ::symlink("kept/settings.conf", path.constData()) == 0;
     }
 
-    // The store's path as the system holds it, without following a link.
+    // What is at the store's path, and where a link there leads.
     QString storeKind() const
     {
+        const QByteArray path = QFile::encodeName(storeFile());
+        const auto kind = [](const struct stat& found) {
+            return S_ISFIFO(found.st_mode) ? QStringLiteral("a pipe")
+                : S_ISDIR(found.st_mode)   ? QStringLiteral("a folder")
+                : S_ISCHR(found.st_mode)   ? QStringLiteral("a device")
+                : S_ISREG(found.st_mode)   ? QStringLiteral("a file")
+                                           : QStringLiteral("something else");
+        };
         struct stat found{};
-        if (::lstat(QFile::encodeName(storeFile()).constData(), &found) != 0)
+        if (::lstat(path.constData(), &found) != 0)
             return QStringLiteral("nothing");
-        char target[256] = {};
-        if (S_ISLNK(found.st_mode) && ::readlink(QFile::encodeName(storeFile()).constData(), target, 255) > 0)
-            return QStringLiteral("link to ") + QFile::decodeName(target);
-        return S_ISFIFO(found.st_mode) ? QStringLiteral("pipe")
-            : S_ISDIR(found.st_mode)   ? QStringLiteral("folder")
-                                       : QStringLiteral("other");
+        if (!S_ISLNK(found.st_mode))
+            return kind(found);
+        return QStringLiteral("a link to ") + (::stat(path.constData(), &found) == 0 ? kind(found) : QStringLiteral("nothing"));
     }
 
 private slots:
@@ -268,10 +283,9 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a pipe") << "a pipe" << "pipe";
-        QTest::newRow("a link to a device") << "a link to a device" << "link to /dev/null";
-        QTest::newRow("a folder") << "a folder" << "folder";
-        QTest::newRow("a link that leads nowhere") << "a link that leads nowhere" << "link to gone.conf";
+        for (const char* what : {"a pipe", "a link to a device", "a folder"})
+            QTest::newRow(what) << what << what;
+        QTest::newRow("a link that leads nowhere") << "a link that leads nowhere" << "a link to nothing";
     }
     void aStoreThatIsNoRegularFileIsLeftAlone()
     {
@@ -292,9 +306,9 @@ private slots:
         Options::KeepLastHost(QStringLiteral("192.0.2.7"));
         QCOMPARE(Options::LastHost(), QString());
         QCOMPARE(storeKind(), kind);
-        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                 QStringList{QStringLiteral("Wordrop 3.0.conf")});
-        QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+        QStringList made = QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        made.removeOne(DeviceNode);
+        QCOMPARE(made, QStringList{QStringLiteral("Wordrop 3.0.conf")});
     }
 
     // A store that is a link to a regular file is read and written through
@@ -312,7 +326,8 @@ private slots:
         QCOMPARE(options.SoundOn, false);
         options.MinWordLength = 6;
         options.SaveSettings(Window);
-        QCOMPARE(storeKind(), QStringLiteral("link to kept/settings.conf"));
+        QCOMPARE(storeKind(), QStringLiteral("a link to a file"));
+        QVERIFY(QFileInfo(storeFile()).isSymLink());
         QVERIFY(storedLines().contains(QStringLiteral("Minimum%20Word%20Length=6")));
     }
 
@@ -340,7 +355,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!seen[1].seen);
         main.Unload();
-        QCOMPARE(storeKind(), QStringLiteral("pipe"));
+        QCOMPARE(storeKind(), QStringLiteral("a pipe"));
     }
 };
 
