@@ -9,6 +9,7 @@
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "tests/multiplayer/free_port.h"
+#include "tests/support/settings_folder.h"
 #include "ui/controls.h"
 
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ struct TwoGames {
 
     TwoGames()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         host = std::make_unique<Wordrop>(folder.path());
         guest = std::make_unique<Wordrop>(folder.path());
         const quint16 port = freePort();

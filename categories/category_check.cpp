@@ -23,6 +23,32 @@ QString quoted(const QString& line)
     }
     return u'"' + shown + (line.size() > Shown ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
+
+// A file name as given, byte for byte, but for the control characters a
+// terminal would act on (moving the cursor, clearing the screen, setting its
+// title): each of their bytes is written as \xHH, and a backslash as \\ so
+// that a name never reads as another. Those are C0 and DEL, and C1 as a UTF-8
+// terminal receives it, encoded as two bytes.
+QByteArray shownName(const QByteArray& name)
+{
+    const auto escaped = [](uchar byte) { return "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0'); };
+    QByteArray shown;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const auto byte = uchar(name[i]);
+        const auto next = i + 1 < name.size() ? uchar(name[i + 1]) : uchar(0);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += escaped(byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            shown += escaped(byte) + escaped(next);
+            ++i;
+        } else {
+            shown += char(byte);
+        }
+    }
+    return shown;
+}
 }
 
 QString CategoryFaultReason(const CategoryFault& fault)
@@ -125,9 +151,8 @@ int CheckCategoryFiles(const QList<QByteArray>& paths)
         const OpenablePath file(path);
         const std::optional<CategoryFault> fault = checkedFault(file.path());
         allGood = allGood && !fault;
-        // The name is shown as given, byte for byte, as the shell or ls shows it.
         const QByteArray line =
-            path + ": " + (fault ? CategoryFaultReason(*fault) : describeWords(file.path())).toUtf8() + '\n';
+            shownName(path) + ": " + (fault ? CategoryFaultReason(*fault) : describeWords(file.path())).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, line.size(), stdout);
     }
     return allGood ? 0 : 1;

@@ -13,6 +13,8 @@
 // number it declares, or the first reason it is not a category file. The
 // status is 0 when every file is a category file. Needs no display. Paths are
 // native, as the command line gives them: bytes that need not be valid text.
+// Names are printed as given, but for control characters, written as \x1b
+// and the like, and a backslash, written as \\.
 int CheckCategoryFiles(const QList<QByteArray>& paths);
 
 // Why a file is no category file, in the words the checker prints after its

@@ -8,6 +8,7 @@
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
+#include "ui/after_show.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
@@ -16,14 +17,12 @@
 #include "ui/services.h"
 #include "ui/twips.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <functional>
 
 namespace {
 QString noSelection()
@@ -52,22 +51,6 @@ void showField(QLineEdit* box, const QString& text)
     box->setText(text);
     box->setCursorPosition(0);
 }
-
-// Runs an action each time the window it watches is shown.
-class OnShow : public QObject {
-public:
-    OnShow(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            shown_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> shown_;
-};
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
 {
@@ -122,9 +105,7 @@ QWidget* frmNew::build()
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
     // The dialog is loaded, and its files listed, while the splash is up; the
     // player hears of a file passed over once the dialog is in front of them.
-    window->installEventFilter(new OnShow(window, [this] {
-        QMetaObject::invokeMethod(this, &frmNew::tellPassedOver, Qt::QueuedConnection);
-    }));
+    callAfterEachShow(window, [this] { tellPassedOver(); });
     return window;
 }
 
@@ -249,9 +230,7 @@ void frmNew::cmdEdit_Click()
     const QByteArray copy = QFile::encodeName(OwnCategoryPath) + file.name;
     if (file.path != copy && CopyToNewFile(file.path, copy))
         file.path = copy;
-    // The desktop's handler for the file opens it; the name is never part of
-    // a command line, so no character in it can change what runs.
-    QDesktopServices::openUrl(FileUrl(file.path));
+    OpenFile(file.path, tr("New Game"));
 }
 
 void frmNew::cmdCancel_Click()

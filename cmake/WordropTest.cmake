@@ -5,7 +5,7 @@
 # wordrop_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [LABELS <labels...>]
 #              [WRAPPER <script>])
 # One Qt Test executable per area, run offscreen with a private runtime folder
-# and a data folder in the build, never the player's own, and in English
+# and a data and a settings folder in the build, never the player's own, and in English
 # whatever the machine's language.
 # A WRAPPER runs the test (e.g. on a display of its own); its exit code 77
 # means skipped.
@@ -26,5 +26,5 @@ function(wordrop_test)
     TIMEOUT ${T_TIMEOUT}
     SKIP_RETURN_CODE 77
     LABELS "${T_LABELS}"
-    ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=;QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;XDG_RUNTIME_DIR=${WORDROP_TEST_RUNTIME};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data;WORDROP_SOURCE_DIR=${CMAKE_SOURCE_DIR};WORDROP_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=;QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;XDG_RUNTIME_DIR=${WORDROP_TEST_RUNTIME};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;WORDROP_SOURCE_DIR=${CMAKE_SOURCE_DIR};WORDROP_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

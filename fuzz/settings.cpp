@@ -9,10 +9,24 @@
 #include "fuzz_input.h"
 #include "settings/options.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+// The store is read in an application like the game's, a GUI one (offscreen
+// here), so that a stored picture, which needs one, is read as the game
+// would read it, not taken for a crash. Qt gets arguments of its own: the
+// fuzzer's are the fuzzer's.
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    static QApplication application(qtArgc, qtArgv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

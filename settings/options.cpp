@@ -6,11 +6,14 @@
 
 #include "common/checked.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 // Each entry stands on its own: stored text that cannot be read (not a
 // number, beyond its range, not a truth) reads as that entry's default and
@@ -105,30 +108,58 @@ QString storedText(const QSettings& store, const QString& key)
         return value.toStringList().join(u',');
     return value.toString();
 }
+
+// The per-user store: "Wordrop 3.0.conf" in the user's configuration folder.
+QString storeFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + Application
+        + QStringLiteral(".conf");
+}
+
+// The store, if its file is a regular file, a link that leads to one, or
+// not there yet (it is made on writing). Anything else is left alone: a
+// pipe would hold the first read forever, and a save would put a new file
+// in the place of a device or of whatever a link leads to.
+std::unique_ptr<QSettings> usableStore(const QString& file)
+{
+    const QFileInfo found(file);
+    if (found.isFile() || (!found.exists() && !found.isSymLink()))
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return nullptr;
+}
 }
 
 StoredPosition Options::LoadSettings(QPoint windowTwips)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    return LoadSettings(store, windowTwips);
+    const QString file = storeFile();
+    const std::unique_ptr<QSettings> store = usableStore(file);
+    unusableStore_ = store ? QString() : file;
+    return load(store.get(), windowTwips);
 }
 
 void Options::SaveSettings(QPoint windowTwips) const
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    SaveSettings(store, windowTwips);
+    if (const std::unique_ptr<QSettings> store = usableStore(storeFile()))
+        SaveSettings(*store, windowTwips);
 }
 
 StoredPosition Options::LoadSettings(QSettings& store, QPoint windowTwips)
+{
+    return load(&store, windowTwips);
+}
+
+// Without a store, every entry is as on a first run, and nothing is written.
+StoredPosition Options::load(QSettings* store, QPoint windowTwips)
 {
     const Values firstRunPosition{windowTwips.y(), windowTwips.x()};
     std::array<std::optional<qint64>, RowCount> values;
     for (int row = 0; row < RowCount; ++row) {
         const Entry& entry = Entries[row];
-        QString text = storedText(store, entry.key);
+        QString text = store ? storedText(*store, entry.key) : QString();
         if (text.isEmpty()) {
             text = entry.firstRun.isEmpty() ? QString::number(firstRunPosition[row]) : entry.firstRun;
-            store.setValue(entry.key, text);
+            if (store)
+                store->setValue(entry.key, text);
         }
         values[row] = read(entry, text);
         // A setting that does not read takes its first-run value.
@@ -155,12 +186,12 @@ void Options::SaveSettings(QSettings& store, QPoint windowTwips) const
 
 QString Options::LastHost()
 {
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    return storedText(store, LastHostKey);
+    const std::unique_ptr<QSettings> store = usableStore(storeFile());
+    return store ? storedText(*store, LastHostKey) : QString();
 }
 
 void Options::KeepLastHost(const QString& host)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, Application);
-    store.setValue(LastHostKey, host);
+    if (const std::unique_ptr<QSettings> store = usableStore(storeFile()))
+        store->setValue(LastHostKey, host);
 }

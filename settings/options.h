@@ -29,9 +29,15 @@ public:
     // Read once while the main window loads, which is at `windowTwips`
     // (x left, y top). An entry missing from the store is written with its
     // first-run value (the window's position, "0", "0", "1") and read as that.
+    // A store whose file is there but is no regular file is left alone: the
+    // settings take their first-run values and UnusableStore() names it.
     StoredPosition LoadSettings(QPoint windowTwips);
-    // Written once while the main window unloads.
+    // Written once while the main window unloads, unless the store's file
+    // is no regular file.
     void SaveSettings(QPoint windowTwips) const;
+    // The store's file when LoadSettings found it to be no regular file (a
+    // pipe, a device, a folder); else empty.
+    const QString& UnusableStore() const { return unusableStore_; }
 
     // The same with a store of the caller's, which need not be the
     // per-user one.
@@ -39,7 +45,13 @@ public:
     void SaveSettings(QSettings& store, QPoint windowTwips) const;
 
     // The host this game last joined ("Multiplayer" / "Last Host"), offered
-    // when it joins again; kept at once, as the join succeeds.
+    // when it joins again; kept at once, as the join succeeds. Neither
+    // touches a store whose file is no regular file.
     static QString LastHost();
     static void KeepLastHost(const QString& host);
+
+private:
+    StoredPosition load(QSettings* store, QPoint windowTwips);
+
+    QString unusableStore_;
 };

@@ -6,19 +6,17 @@
 #include "shell/frm_hangman.h"
 #include "shell/help_page.h"
 #include "shell/wordrop.h"
+#include "ui/services.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
-#include <QUrl>
 
 // The game has no web site: its home page is the manual shipped beside it,
 // in the player's language when it is there in that language.
-// Whether the browser opens is not looked at; a failure passes silently.
 void frmHangman::mnuHelpWebHome_Click()
 {
     // The browser is another program: the program's folder may be reached
     // through this process's own link to it, which means nothing there.
     const QString page = helpPagePath(app.AppPath, QLocale::system().uiLanguages());
-    QDesktopServices::openUrl(FileUrl(RealPath(QFile::encodeName(page))));
+    OpenFile(RealPath(QFile::encodeName(page)), productCaption());
 }

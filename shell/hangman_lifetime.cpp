@@ -9,9 +9,11 @@
 #include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/after_show.h"
 #include "ui/services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Where the window starts along one axis of the screen, all in twips. A
@@ -31,6 +33,18 @@ int onScreen(qint64 position, int size, int screen)
 void frmHangman::Form_Load()
 {
     const StoredPosition stored = app.options.LoadSettings({Left(), Top()});
+    // Said once, when the window first shows: the splash is in front until then.
+    if (const QString store = app.options.UnusableStore(); !store.isEmpty()) {
+        callAfterEachShow(Window(), [this, store, told = false]() mutable {
+            if (std::exchange(told, true))
+                return;
+            //: %1 is the path of the settings file.
+            const QString text = tr("%1 is not a regular file, so the game cannot keep its settings there. It starts "
+                                    "with the default settings and will not save any changes.")
+                                     .arg(store);
+            MsgBox(text, MsgBoxStyle::Exclamation, productCaption());
+        });
+    }
     const QSize screen = ScreenSizeTwips();
     // Every run starts in the standard view.
     SetTop(onScreen(stored.top.value_or(Top()), std::max(Height(), StandardHeight), screen.height()));

@@ -89,6 +89,16 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>No program could be started to open this file:
+%1</source>
+        <extracomment>%1 is the path of the file.</extracomment>
+        <translation>Kein Programm konnte gestartet werden, um diese Datei zu öffnen:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Connection Error</source>
@@ -536,6 +546,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the game cannot keep its settings there. It starts with the default settings and will not save any changes.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>%1 ist keine normale Datei, deshalb kann das Spiel dort seine Einstellungen nicht speichern. Es startet mit den Standardeinstellungen und speichert keine Änderungen.</translation>
     </message>
 </context>
 <context>

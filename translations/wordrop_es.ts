@@ -89,6 +89,16 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>No program could be started to open this file:
+%1</source>
+        <extracomment>%1 is the path of the file.</extracomment>
+        <translation>No se pudo iniciar ningún programa para abrir este archivo:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Connection Error</source>
@@ -536,6 +546,11 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the game cannot keep its settings there. It starts with the default settings and will not save any changes.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>%1 no es un archivo normal, así que el juego no puede guardar allí su configuración. Empieza con la configuración predeterminada y no guardará ningún cambio.</translation>
     </message>
 </context>
 <context>

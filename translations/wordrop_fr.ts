@@ -89,6 +89,16 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>No program could be started to open this file:
+%1</source>
+        <extracomment>%1 is the path of the file.</extracomment>
+        <translation>Aucun programme n&apos;a pu être lancé pour ouvrir ce fichier&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Connection Error</source>
@@ -536,6 +546,11 @@ Vous avez joué tous les mots de la partie.</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the game cannot keep its settings there. It starts with the default settings and will not save any changes.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;: le jeu ne peut pas y conserver ses réglages. Il démarre avec les réglages par défaut et n&apos;enregistrera aucune modification.</translation>
     </message>
 </context>
 <context>

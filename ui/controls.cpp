@@ -31,6 +31,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A display, not a field: no caret is drawn, though the keyboard still
+    // selects text to copy.
+    setCursorWidth(0);
 }
 
 void TextBox::SetText(const Phrase& text)

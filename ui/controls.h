@@ -32,10 +32,11 @@ private:
     Phrase caption_;
 };
 
-// A read-only multi-line text box: Change whenever code sets the text, Click
-// when the player presses and releases the left button on it without dragging
-// and without leaving a selection (selecting text is not a click). Like a
-// label's caption, the text is kept in English too.
+// A read-only multi-line text box, without a caret but with text to select by
+// mouse or keyboard: Change whenever code sets the text, Click when the player
+// presses and releases the left button on it without dragging and without
+// leaving a selection (selecting text is not a click). Like a label's
+// caption, the text is kept in English too.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -6,8 +6,12 @@
 
 #include "twips.h"
 
+#include "common/file_name.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -65,6 +69,18 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title)
 void ClipboardSetText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+void OpenFile(const QByteArray& nativePath, const QString& title)
+{
+    // The name is never part of a command line, so no character in it can
+    // change what runs.
+    if (QDesktopServices::openUrl(FileUrl(nativePath)))
+        return;
+    //: %1 is the path of the file.
+    MsgBox(QCoreApplication::translate("Desktop", "No program could be started to open this file:\n%1")
+               .arg(QFile::decodeName(nativePath)),
+           MsgBoxStyle::Exclamation, title);
 }
 
 QSize ScreenSizeTwips()

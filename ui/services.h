@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QByteArray>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -33,6 +34,12 @@ void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString&
 QString InputBox(QWidget* owner, const QString& prompt, const QString& title);
 
 void ClipboardSetText(const QString& text);
+
+// Hands the file at a native path to the desktop, which opens it with the
+// player's program for its kind (a browser, a text editor) and returns at
+// once. Where no program can be started for it, a box titled `title` says so
+// and names the file, so that the player can open it by hand.
+void OpenFile(const QByteArray& nativePath, const QString& title);
 
 // The screen's size in twips.
 QSize ScreenSizeTwips();

@@ -25,6 +25,17 @@ const QString MixedLineEnds = QStringLiteral(
     "LF (or CR)");
 const QString Signature =
     QStringLiteral("line 1: expected the signature WORDROP, in capitals and alone on the line; found ");
+
+// Every byte as an octal escape of printf(1), which the shell turns back
+// into the bytes.
+QByteArray octal(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (const char byte : bytes)
+        out += "\\0" + QByteArray::number(uchar(byte), 8).rightJustified(3, '0');
+    return out;
+}
+
 const QString Count =
     QStringLiteral("line 8: expected the number of words, a number other than 0 at the start of the line; found ");
 }
@@ -174,6 +185,38 @@ private slots:
         const ProgramRun run =
             runWithoutDisplay({QStringLiteral("-c"), script, builtProgram()}, folder.path(), QStringLiteral("/bin/sh"));
         QCOMPARE(run.out, name + ": ok: 2 words (declared 2)\n" + "gone\xe9.txt: no such file\n");
+        QCOMPARE(run.status, 1);
+    }
+
+    // A name is printed as given but for control characters, which a
+    // terminal would act on: each of their bytes is written \xHH, and a
+    // backslash \\, so that no name reads as another.
+    void controlCharactersInANameArePrintedEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("escape sequence") << QByteArray("\x1b[2J\x1b]0;title\x07.txt")
+                                         << QByteArray("\\x1b[2J\\x1b]0;title\\x07.txt");
+        QTest::newRow("line feed and tab") << QByteArray("two\nlines\t.txt") << QByteArray("two\\x0alines\\x09.txt");
+        QTest::newRow("carriage return") << QByteArray("fake: ok\r.txt") << QByteArray("fake: ok\\x0d.txt");
+        QTest::newRow("delete") << QByteArray("del\x7f.txt") << QByteArray("del\\x7f.txt");
+        QTest::newRow("C1 introducer in UTF-8") << QByteArray("csi\xc2\x9b" "2J.txt")
+                                                << QByteArray("csi\\xc2\\x9b" "2J.txt");
+        QTest::newRow("backslash") << QByteArray("back\\x1b.txt") << QByteArray("back\\\\x1b.txt");
+        QTest::newRow("letters beyond ASCII") << QByteArray("Caf\xc3\xa9 \xc2\xa0\xe2\x82\xac.txt")
+                                              << QByteArray("Caf\xc3\xa9 \xc2\xa0\xe2\x82\xac.txt");
+        QTest::newRow("a byte that is no UTF-8") << QByteArray("caf\xe9.txt") << QByteArray("caf\xe9.txt");
+    }
+    void controlCharactersInANameArePrintedEscaped()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, printed);
+        // The names are handed over by the shell, byte for byte.
+        const QString script =
+            QStringLiteral("exec \"$0\" --check \"$(printf '%b' '%1')\"").arg(QString::fromLatin1(octal(name)));
+        const ProgramRun run =
+            runWithoutDisplay({QStringLiteral("-c"), script, builtProgram()}, dir.path(), QStringLiteral("/bin/sh"));
+        QCOMPARE(run.out, printed + ": no such file\n");
         QCOMPARE(run.status, 1);
     }
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game_folder.h"
+#include "tests/support/settings_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ GameFolder::GameFolder()
     QDir(root_.path()).mkdir(QStringLiteral("Media"));
     for (const QString& name : media.entryList(QDir::Files))
         QFile::copy(media.filePath(name), root_.filePath(QStringLiteral("Media/") + name));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    useSettingsFolder(settings_.path());
     dataHomeBefore_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
 }

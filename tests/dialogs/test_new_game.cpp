@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -303,6 +304,34 @@ private slots:
         QCOMPARE(contentOf(url.toLocalFile()), contentOf(QDir(folder.categories()).filePath(odd)));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.textTitle->text(), QStringLiteral("Odd"));
+    }
+
+    // Where no program can be started to open the file (the offscreen
+    // platform has no desktop to hand it to), a box over the dialog says so
+    // and names the player's copy, which is made all the same; the dialog
+    // stays usable.
+    void aFileNothingCanOpenIsNamedInABox()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("needs a platform that opens nothing");
+        GameFolder folder;
+        folder.addFile(QStringLiteral("Birds.txt"), GameFolder::category("Birds", "1", {"owl"}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+        ModalSeen seen;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        answerMessageBox(&seen, &icon, &buttons);
+        dialog.cmdEdit->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("New Game"));
+        const QString copy = QDir(folder.ownCategories()).filePath(QStringLiteral("Birds.txt"));
+        QCOMPARE(seen.text, QStringLiteral("No program could be started to open this file:\n") + copy);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(QFileInfo(copy).isFile());
+        QVERIFY(dialog.IsLoaded());
     }
 
     // Names whose bytes are not valid UTF-8 are listed with U+FFFD for those

@@ -7,6 +7,8 @@
 #include "shell/frm_hangman.h"
 #include "shell/help_page.h"
 #include "shell/wordrop.h"
+#include "tests/support/modal.h"
+#include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -80,7 +83,7 @@ private slots:
     void theHomePageIsTheManualBesideTheProgram()
     {
         QTemporaryDir root;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+        useSettingsFolder(root.path());
         const QString folder = root.filePath(QStringLiteral("my games #1 %20 ?"));
         QVERIFY(QDir().mkpath(folder));
         const QList<QUrl> opened = homePageOpened(folder);
@@ -90,13 +93,36 @@ private slots:
         QCOMPARE(page.toLocalFile(), folder + QStringLiteral("/Help/index.html"));
     }
 
+    // Where no program can be started to open the manual (the offscreen
+    // platform has no desktop to hand it to), a box says so and names the
+    // manual's path, for the player to open it by hand; the game goes on.
+    void aManualNothingCanOpenIsNamedInABox()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("needs a platform that opens nothing");
+        QTemporaryDir root;
+        useSettingsFolder(root.path());
+        Wordrop app(root.path());
+        frmHangman& main = app.hangman();
+        main.Load();
+        ModalSeen seen;
+        answerNextModal(&seen);
+        main.mnuHelpWebHome->trigger();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Wordrop 3.0"));
+        // The last line is the path, in whatever language the box speaks.
+        QVERIFY2(seen.text.endsWith(u'\n' + QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/Help/index.html")),
+                 qPrintable(seen.text));
+        QVERIFY(main.IsLoaded());
+    }
+
     // A program folder whose name is not valid text is reached through the
     // process's own link to it; the browser, another program, is handed the
     // manual's real path, spelled from the folder's bytes.
     void theHomePageOfAFolderNamedInBytesIsItsRealPath()
     {
         QTemporaryDir root;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+        useSettingsFolder(root.path());
         const QByteArray folder = QFile::encodeName(QFileInfo(root.path()).canonicalFilePath()) + "/jeu\xE9";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
         const OpenablePath openable(folder);
@@ -154,7 +180,7 @@ private slots:
         if (page.isEmpty())
             QSKIP("run with LANGUAGE and WORDROP_TEST_HELP_PAGE set");
         QTemporaryDir folder;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         QVERIFY(writePage(folder.filePath(QStringLiteral("Help/index.html"))));
         QVERIFY(writePage(folder.filePath(QStringLiteral("Help/de/index.html"))));
         const QList<QUrl> opened = homePageOpened(folder.path());

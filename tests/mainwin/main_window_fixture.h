@@ -5,6 +5,7 @@
 #pragma once
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "tests/support/settings_folder.h"
 #include "ui/controls.h"
 
 #include <QPushButton>
@@ -24,7 +25,7 @@ struct MainWindowFixture {
 
     MainWindowFixture()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         app = std::make_unique<Wordrop>(folder.path());
         sounds = std::make_unique<QSignalSpy>(&app->sound, &Sound::Requested);
         main().Show();

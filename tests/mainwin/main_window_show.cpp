@@ -13,6 +13,7 @@
 #include "common/translations.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "tests/support/settings_folder.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     const QString mode = args.value(1, QStringLiteral("idle"));
 
     QTemporaryDir home;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    useSettingsFolder(home.path());
     Wordrop game(home.path());
     frmHangman& main = game.hangman();
     main.Show();

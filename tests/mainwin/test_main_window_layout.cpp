@@ -4,6 +4,7 @@
 
 #include "main_window_fixture.h"
 #include "settings/frm_options.h"
+#include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 #include "ui/services.h"
@@ -344,7 +345,7 @@ private slots:
         QFETCH(int, topPlaced);
         QFETCH(int, leftPlaced);
         QTemporaryDir folder;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         {
             QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
             settings.setValue(QStringLiteral("Startup/Top"), QString::number(top));

@@ -3,16 +3,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings/options.h"
+#include "shell/frm_hangman.h"
+#include "shell/wordrop.h"
+#include "tests/support/modal.h"
+#include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 // Where the main window stands before the store is read, in twips.
 const QPoint Window(1500, 3000);
 const QString Store = QStringLiteral("Wordrop 3.0");
+// The device a test run as root makes for the store to link to.
+const QString DeviceNode = QStringLiteral("null");
 }
 
 class TestOptions : public QObject {
@@ -37,11 +48,56 @@ private:
             store.setValue(QString::fromLatin1(key), QString::fromLatin1(text));
     }
 
+    // Puts at the store's path what `what` names: a pipe, a link to a device,
+    // a folder, a link that leads nowhere, or a link to a file elsewhere
+    // holding `content`. False if it cannot be made.
+    bool makeStore(const QString& what, const QByteArray& content = {})
+    {
+        const QByteArray path = QFile::encodeName(storeFile());
+        if (what == QLatin1String("a pipe"))
+            return ::mkfifo(path.constData(), 0600) == 0;
+        if (what == QLatin1String("a link to a device")) {
+            // Were the link followed on saving, the device would be replaced:
+            // as root, one the test makes (another null device), never the
+            // system's.
+            const QByteArray device = ::geteuid() == 0 ? QFile::encodeName(folder->filePath(DeviceNode)) : "/dev/null";
+            if (::geteuid() == 0 && ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                return false;
+            return ::symlink(device.constData(), path.constData()) == 0;
+        }
+        if (what == QLatin1String("a folder"))
+            return QDir().mkdir(storeFile());
+        if (what == QLatin1String("a link that leads nowhere"))
+            return ::symlink("gone.conf", path.constData()) == 0;
+        QFile target(folder->filePath(QStringLiteral("kept/settings.conf")));
+        return QDir(folder->path()).mkdir(QStringLiteral("kept")) && target.open(QIODevice::WriteOnly)
+            && target.write(content) == content.size() && ::symlink("kept/settings.conf", path.constData()) == 0;
+    }
+
+    // What is at the store's path, and where a link there leads.
+    QString storeKind() const
+    {
+        const QByteArray path = QFile::encodeName(storeFile());
+        const auto kind = [](const struct stat& found) {
+            return S_ISFIFO(found.st_mode) ? QStringLiteral("a pipe")
+                : S_ISDIR(found.st_mode)   ? QStringLiteral("a folder")
+                : S_ISCHR(found.st_mode)   ? QStringLiteral("a device")
+                : S_ISREG(found.st_mode)   ? QStringLiteral("a file")
+                                           : QStringLiteral("something else");
+        };
+        struct stat found{};
+        if (::lstat(path.constData(), &found) != 0)
+            return QStringLiteral("nothing");
+        if (!S_ISLNK(found.st_mode))
+            return kind(found);
+        return QStringLiteral("a link to ") + (::stat(path.constData(), &found) == 0 ? kind(found) : QStringLiteral("nothing"));
+    }
+
 private slots:
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+        useSettingsFolder(folder->path());
     }
 
     // A first run writes the window's position and "0", "0", "1", and the
@@ -215,6 +271,91 @@ private slots:
         options.SoundOn = false;
         options.SaveSettings(Window);
         QVERIFY(storedLines().contains(QStringLiteral("Sound=False")));
+    }
+
+    // Settings are read and written only where the store's path is, or leads
+    // to, a regular file. A pipe, which would hold the start forever, a link
+    // to a device, which a save would replace with a file, a folder, or a link
+    // to nothing is left as it was, with nothing made beside it: the game
+    // starts with the first-run settings, names the path, and keeps nothing,
+    // not even the host last joined.
+    void aStoreThatIsNoRegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("kind");
+        for (const char* what : {"a pipe", "a link to a device", "a folder"})
+            QTest::newRow(what) << what << what;
+        QTest::newRow("a link that leads nowhere") << "a link that leads nowhere" << "a link to nothing";
+    }
+    void aStoreThatIsNoRegularFileIsLeftAlone()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, kind);
+        QVERIFY(makeStore(what));
+        Options options;
+        const StoredPosition position = options.LoadSettings(Window);
+        QCOMPARE(options.UnusableStore(), storeFile());
+        QCOMPARE(options.TimeCheck, qint16(0));
+        QCOMPARE(options.MinWordLength, qint16(0));
+        QCOMPARE(options.SoundOn, true);
+        QCOMPARE(position.top, Window.y());
+        QCOMPARE(position.left, Window.x());
+
+        options.TimeCheck = 60;
+        options.SaveSettings(Window);
+        Options::KeepLastHost(QStringLiteral("192.0.2.7"));
+        QCOMPARE(Options::LastHost(), QString());
+        QCOMPARE(storeKind(), kind);
+        QStringList made = QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        made.removeOne(DeviceNode);
+        QCOMPARE(made, QStringList{QStringLiteral("Wordrop 3.0.conf")});
+    }
+
+    // A store that is a link to a regular file is read and written through
+    // the link, which stays a link.
+    void aStoreLinkedToAFileIsReadAndWrittenThroughTheLink()
+    {
+        QVERIFY(makeStore(QStringLiteral("a link to a file"),
+                          "[Startup]\nTop=4500\nLeft=750\n[Settings]\nTime%20Check=90\nSound=False\n"));
+        Options options;
+        const StoredPosition position = options.LoadSettings(Window);
+        QCOMPARE(options.UnusableStore(), QString());
+        QCOMPARE(position.top, 4500);
+        QCOMPARE(position.left, 750);
+        QCOMPARE(options.TimeCheck, qint16(90));
+        QCOMPARE(options.SoundOn, false);
+        options.MinWordLength = 6;
+        options.SaveSettings(Window);
+        QCOMPARE(storeKind(), QStringLiteral("a link to a file"));
+        QVERIFY(QFileInfo(storeFile()).isSymLink());
+        QVERIFY(storedLines().contains(QStringLiteral("Minimum%20Word%20Length=6")));
+    }
+
+    // The main window says once, when it first shows, that the settings
+    // cannot be kept, and where; it goes on with the first-run settings, and
+    // closing it leaves the pipe a pipe.
+    void theMainWindowSaysOnceThatTheSettingsCannotBeKept()
+    {
+        QVERIFY(makeStore(QStringLiteral("a pipe")));
+        Wordrop app(folder->path());
+        frmHangman& main = app.hangman();
+        main.Load();
+        QList<ModalSeen> seen(2);
+        answerNextModal(&seen[0]);
+        main.Show();
+        QTRY_VERIFY(seen[0].seen);
+        QCOMPARE(seen[0].title, QStringLiteral("Wordrop 3.0"));
+        QVERIFY2(seen[0].text.startsWith(storeFile() + QStringLiteral(" is not a regular file")),
+                 qPrintable(seen[0].text));
+        QCOMPARE(app.options.SoundOn, true);
+
+        answerNextModal(&seen[1], {}, 1000);
+        main.Window()->hide();
+        main.Show();
+        QCoreApplication::processEvents();
+        QVERIFY(!seen[1].seen);
+        main.Unload();
+        QCOMPARE(storeKind(), QStringLiteral("a pipe"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -124,6 +125,28 @@ private slots:
         QTest::mouseRelease(box.viewport(), Qt::LeftButton, modifiers, QPoint(pathX.last(), y));
         QCOMPARE(clicks.count(), click ? 1 : 0);
         QCOMPARE(box.SelText(), selected);
+    }
+
+    // A text box is a display: with the keyboard focus it looks as it did
+    // without (no caret drawn), and the keyboard still selects its text.
+    void aFocusedTextBoxShowsNoCaretButSelectsByKeyboard()
+    {
+        QWidget window;
+        auto* other = new QPushButton(QStringLiteral("Next"), &window);
+        auto* box = new TextBox(&window);
+        box->setGeometry(0, 40, 200, 40);
+        box->SetText(QStringLiteral("GALLOWS"));
+        window.show();
+        other->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QImage unfocused = box->viewport()->grab().toImage();
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->viewport()->grab().toImage(), unfocused);
+
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(box->SelText(), QStringLiteral("GALLOWS"));
     }
 
     // An interval of 0 never fires, even when enabled; a disabled timer never
