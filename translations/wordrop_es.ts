@@ -537,6 +537,19 @@ Se han acabado todas las palabras de la partida.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Choose Game › New to start</source>
+        <extracomment>The host&apos;s, after connecting. Game and New are the menu&apos;s names.</extracomment>
+        <translation>Elige Juego › Nueva partida para empezar</translation>
+    </message>
+    <message>
+        <source>%1 starts the game</source>
+        <translation>%1 empieza la partida</translation>
+    </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 agotó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

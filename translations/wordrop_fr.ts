@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation>%1 a trouvé le mot</translation>
+        <translation>%1&#xa0;: mot trouvé</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation>%1 a perdu le mot</translation>
+        <translation>%1&#xa0;: mot perdu</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
@@ -536,6 +536,19 @@ Vous avez joué tous les mots de la partie.</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Choose Game › New to start</source>
+        <extracomment>The host&apos;s, after connecting. Game and New are the menu&apos;s names.</extracomment>
+        <translation>Commencez par Partie › Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>%1 starts the game</source>
+        <translation>%1 commence la partie</translation>
+    </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1&#xa0;: hors délai</translation>
     </message>
 </context>
 <context>

@@ -42,12 +42,15 @@ char* toString(const Flags& f)
                        .toLatin1());
 }
 
-// The main window of a game that joined or hosts, as both players see it.
-void checkConnectedWindow(GameCopy& player, const QString& status)
+// The main window of a game that joined or hosts, as both players see it:
+// the status says which player it is, the player field what comes next.
+void checkConnectedWindow(GameCopy& player, const QString& status, const QString& field)
 {
     frmHangman& main = player.main();
     QCOMPARE(main.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
     QCOMPARE(main.StatusText(), status);
+    QVERIFY(main.sbarPlayer->isVisible());
+    QCOMPARE(main.sbarPlayer->Caption(), field);
     QCOMPARE(main.textDisplay->Text(), QStringLiteral("Waiting for Player 1 to start game ..."));
     QVERIFY(!main.mnuGameMulti->isEnabled());
     QVERIFY(!player.app->multi().IsLoaded());
@@ -131,8 +134,8 @@ private slots:
 
         QCOMPARE(flagsOf(*players.host.app), (Flags{true, true, false, true}));
         QCOMPARE(flagsOf(*players.guest.app), (Flags{true, false, true, true}));
-        checkConnectedWindow(players.host, QStringLiteral("You're Player 1"));
-        checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"));
+        checkConnectedWindow(players.host, QStringLiteral("You're Player 1"), QStringLiteral("Choose Game \u203a New to start"));
+        checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"), QStringLiteral("Player 1 starts the game"));
         QCOMPARE(players.host.main().GameState, StateIdle);
         QCOMPARE(players.guest.main().GameState, StateJoined);
         QVERIFY(!players.guest.main().mnuGameNew->isEnabled());
