@@ -27,9 +27,13 @@ public:
     // The host's letter flags (enabled): one disabled while the word is in
     // play was chosen. All enabled after a word is over: the next one begins.
     void lettersSent(const Letters& enabled);
+    // Player 2's clock, as the host sends it: whether it reached zero.
+    void player2Clock(bool atZero) { player2ClockOut_ = atZero; }
     // The won or lost picture: the word is over. Returns the player whose
     // turn it was, if a word was in play.
     std::optional<Player> ended(bool solved);
+    // The word just ended was lost on Player 2's turn with its clock at zero.
+    bool outOfTime() const { return state_ == State::Over && !solved_ && turn_ == Player::Two && player2ClockOut_; }
     // The host's display text. A solved word's last letter shows first in
     // the revealed word; `gameOver`, the prompt after the last word, ends
     // the game.
@@ -49,4 +53,5 @@ private:
     Letters hint_{};
     QString display_;
     bool solved_ = false;  // the word just ended solved, and the revealed word is still to come
+    bool player2ClockOut_ = false;
 };

@@ -70,12 +70,33 @@ void frmHangman::showTurn(std::optional<Player> turn)
 {
     for (LetterButton* letter : cmdLetter)
         letter->setDimmed(turn && *turn != me());
+    if (playerNote_ == PlayerNote::Wait && turn == me())
+        showPlayerField();
 }
 
-void frmHangman::showPlayerField(const QString& note)
+QString frmHangman::playerFieldText(Player me, PlayerNote note, Player about)
 {
-    const QString who = tr("You are %1").arg(playerName(me()).shown);
-    sbarPlayer->SetCaption(note.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + note);
+    const QString name = playerName(about).shown;
+    QString text;
+    switch (note) {
+    // The status bar says which player this side is until a word starts.
+    case PlayerNote::Start:
+        //: The host's, after connecting. Game and New are the menu's names.
+        return me == Player::One ? tr("Choose Game \u203a New to start") : tr("%1 starts the game").arg(name);
+    case PlayerNote::None: break;
+    case PlayerNote::Wait: text = tr("wait: it is %1's turn").arg(name); break;
+    case PlayerNote::Solved: text = tr("%1 solved the word").arg(name); break;
+    case PlayerNote::Lost: text = tr("%1 lost the word").arg(name); break;
+    case PlayerNote::OutOfTime: text = tr("%1 ran out of time").arg(name); break;
+    }
+    const QString who = tr("You are %1").arg(playerName(me).shown);
+    return text.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + text;
+}
+
+void frmHangman::showPlayerField(PlayerNote note, Player about)
+{
+    playerNote_ = note;
+    sbarPlayer->SetCaption(playerFieldText(me(), note, about));
 }
 
 // A guest knows the turn from the host's status, the host from its own game.
@@ -83,14 +104,13 @@ void frmHangman::showOutOfTurn()
 {
     const std::optional<Player> turn = app.multiplayer.IsClient ? word_.turn() : app.multiplayer.turns.turn();
     if (turn && *turn != me())
-        showPlayerField(tr("wait: it is %1's turn").arg(playerName(*turn).shown));
+        showPlayerField(PlayerNote::Wait, *turn);
 }
 
-void frmHangman::showOutcome(Player player, bool solved)
+void frmHangman::showOutcome(Player player, PlayerNote outcome)
 {
     showTurn(std::nullopt);
-    const QString name = playerName(player).shown;
-    showPlayerField(solved ? tr("%1 solved the word").arg(name) : tr("%1 lost the word").arg(name));
+    showPlayerField(outcome, player);
 }
 
 std::pair<Phrase, Phrase> frmHangman::wordCounters() const
@@ -168,8 +188,12 @@ void frmHangman::EndWord()
     Turns& turns = app.multiplayer.turns;
     const bool solved = game.GetCharsLeft() == 0;
     turns.credit(twoPlayer ? turns.turn() : Player::One, solved, twoPlayer);
-    if (twoPlayer)
-        showOutcome(turns.turn(), solved);
+    if (twoPlayer) {
+        const PlayerNote outcome = solved                        ? PlayerNote::Solved
+                                   : clockRanOut(turns.turn()) ? PlayerNote::OutOfTime
+                                                               : PlayerNote::Lost;
+        showOutcome(turns.turn(), outcome);
+    }
     Phrase message;
     if (!solved) {
         ShowPic(PictureLost);

@@ -77,6 +77,12 @@ void frmHangman::countDown()
         app.sound.PlaySoundEffect(SoundEffect::Countdown);
 }
 
+bool frmHangman::clockRanOut(Player player) const
+{
+    const qint16 limit = app.options.TimeCheck;
+    return limit > 0 && (player == Player::One ? TickCount : TickCount2) >= limit;
+}
+
 void frmHangman::imgTimer_Click()
 {
     if (mnuViewOptions->isEnabled())

@@ -40,8 +40,7 @@ frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app) {}
 
 QWidget* frmMulti::build()
 {
-    // Taller than the classic layout by the address box above the buttons.
-    auto* window = new DialogWindow(tr("Start Multiplayer Game"), 4575, 4695, true);
+    auto* window = new DialogWindow(tr("Start Multiplayer Game"), ClientWidth, ChoosingHeight, true);
 
     optionServer = new QRadioButton(tr("Host Game"), window);
     optionServer->setGeometry(twipsRect(120, 120, 1215, 495));
@@ -55,15 +54,17 @@ QWidget* frmMulti::build()
     textHost->setGeometry(twipsRect(240, 360, 3855, 495));
     textHost->setAccessibleName(frameClient->title());  // the box is spoken by its frame
     textAddresses = new TextBox(window);
-    textAddresses->setGeometry(twipsRect(120, 2640, 4335, 1335));
+    // Below the buttons, in room the window adds while the host waits, so
+    // that nothing moves.
+    textAddresses->setGeometry(twipsRect(120, ChoosingHeight, 4335, AddressesHeight));
     textAddresses->setAccessibleName(tr("Addresses of this computer"));
     textAddresses->setFocusPolicy(Qt::ClickFocus);  // to copy from; the tab order stays as it was
     textAddresses->hide();
     //: The host's button: wait for the other player to join.
     cmdStart = new QPushButton(tr("Wait"), window);
-    cmdStart->setGeometry(twipsRect(840, 4095, 1215, 495));
+    cmdStart->setGeometry(twipsRect(840, 2640, 1215, 495));
     cmdCancel = new QPushButton(tr("Cancel"), window);
-    cmdCancel->setGeometry(twipsRect(2280, 4095, 1215, 495));
+    cmdCancel->setGeometry(twipsRect(2280, 2640, 1215, 495));
     // Enter in the host box starts through textHost_KeyPress, which disables
     // the button before the dialog would press it as its default.
     cmdStart->setDefault(true);
@@ -109,10 +110,13 @@ void frmMulti::optionServer_Click()
     cmdStart->setText(tr("Wait"));
 }
 
+// The offered address is selected, so typing replaces it at once.
 void frmMulti::optionClient_Click()
 {
     frameClient->setEnabled(optionClient->isChecked());
     cmdStart->setText(tr("Join"));
+    textHost->setFocus();
+    textHost->selectAll();
 }
 
 void frmMulti::textHost_KeyPress(int charCode)
@@ -135,6 +139,7 @@ void frmMulti::cmdStart_Click()
             tcpConnect.localPort = port;
             tcpConnect.listen();
             textAddresses->SetText(reachableAtLines(systemInterfaces(), port).join(u'\n'));
+            Window()->setFixedHeight(twipsToPixels(ChoosingHeight + AddressesHeight + 120));
             textAddresses->show();
         } else {
             SetCaption(tr("Connecting to remote host ..."));

@@ -22,6 +22,11 @@ class frmMulti : public Form {
     Q_OBJECT
 public:
     static constexpr quint16 GamePort = 22222;
+    // The client area while the player chooses a side, in twips; the
+    // addresses the waiting host shows are added below.
+    static constexpr int ClientWidth = 4575;
+    static constexpr int ChoosingHeight = 3240;
+    static constexpr int AddressesHeight = 1335;
 
     explicit frmMulti(Wordrop& app);
 

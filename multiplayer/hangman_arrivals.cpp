@@ -93,6 +93,7 @@ void frmHangman::applyMessage(const WireLine& message)
     // The guest's clock shows Player 2's time.
     case WireKey::Time:
         clockFromHost_ = true;
+        word_.player2Clock(text == u"0");
         labelTime->SetCaption(heard(text));
         break;
     case WireKey::Guess:
@@ -115,13 +116,17 @@ void frmHangman::followHostStatus(const QString& text)
 }
 
 // The word's end shows the won or lost picture; the outcome goes to whoever
-// had the turn.
+// had the turn. A guest knows only Player 2's clock, so a word lost on
+// Player 1's clock reads as lost: the host's abort looks the same.
 void frmHangman::followHostPicture(qint16 stage)
 {
     if (stage != PictureWon && stage != PictureLost)
         return;
-    if (const std::optional<Player> player = word_.ended(stage == PictureWon))
-        showOutcome(*player, stage == PictureWon);
+    const bool solved = stage == PictureWon;
+    if (const std::optional<Player> player = word_.ended(solved)) {
+        const PlayerNote outcome = solved ? PlayerNote::Solved : word_.outOfTime() ? PlayerNote::OutOfTime : PlayerNote::Lost;
+        showOutcome(*player, outcome);
+    }
 }
 
 // The host's prompt after the last word ends the game.

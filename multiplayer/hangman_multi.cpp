@@ -27,7 +27,7 @@ void frmHangman::mnuGameMulti_Click()
     // too, before the Game menu is next opened.
     mnuGame_Click();
     SetCaption(productCaption());
-    showPlayerField();
+    showPlayerField(PlayerNote::Start, Player::One);
     sbarPlayer->show();
     textDisplay->SetText(said(Say::WaitingForPlayer1));
     if (mp.IsClient) {

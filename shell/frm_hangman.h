@@ -49,6 +49,16 @@ enum PictureStages : qint16 {
     PictureWon = 7,
 };
 
+// What the player field says in a two-player game besides who this side is.
+enum class PlayerNote {
+    None,
+    Start,     // connected, no word played yet: how the game starts
+    Wait,      // a letter tried out of turn: whose turn it is
+    Solved,    // the word's outcome, and the player it went to
+    Lost,
+    OutOfTime,
+};
+
 // What LetterState does with the letter buttons' enabled flags.
 enum class LetterStates : qint16 {
     Save = 1,
@@ -148,6 +158,8 @@ public:
     void mnuHelpAbout_Click();
     QString StatusText() const;  // in English, as the other player reads it
     void SetStatusText(const Phrase& text);
+    // The player field's text at `me`'s side; `about` is the player a note names.
+    static QString playerFieldText(Player me, PlayerNote note, Player about);
 
     // Controls, valid while the form is loaded.
     std::array<LetterButton*, 26> cmdLetter{};
@@ -168,8 +180,8 @@ public:
     QStatusBar* sbarHang = nullptr;
     Label* sbarText = nullptr;
     // At the right of the status bar in a two-player game: which player this
-    // side is, whose turn it is when a letter is tried out of turn, and who
-    // solved or lost the word.
+    // side is, how the game starts, whose turn it is when a letter is tried
+    // out of turn, and who solved or lost the word.
     Label* sbarPlayer = nullptr;
 
     QMenu* mnuGame = nullptr;
@@ -230,10 +242,10 @@ private:
     void mirrorFontSize();
     // Letters look unavailable while it is the other player's turn; their
     // enabled states are the game's and stay as they are.
+    // A note that it is the other player's turn goes once it is this side's.
     void showTurn(std::optional<Player> turn);
-    void showOutcome(Player player, bool solved);
-    // "You are Player N", and what just happened, if anything.
-    void showPlayerField(const QString& note = {});
+    void showOutcome(Player player, PlayerNote outcome);
+    void showPlayerField(PlayerNote note = PlayerNote::None, Player about = Player::One);
     // "Wait: it is Player N's turn", when a letter is tried out of turn.
     void showOutOfTurn();
     // What a guest shows of the host's word as it learns it from what arrives.
@@ -261,6 +273,8 @@ private:
     Phrase wordCountersLine() const;
     void showStatistics();
     void countDown();
+    // The word's time limit ran out on `player`'s clock.
+    bool clockRanOut(Player player) const;
 
     void buildMenus(QMainWindow* window);
     void connectMirrors();
@@ -273,6 +287,7 @@ private:
     // The word in play or just over, with the letters chosen in it.
     SharedWord word_;
     bool clockFromHost_ = false;  // a guest's clock shows the host's time
+    PlayerNote playerNote_ = PlayerNote::None;
     QPointer<MessageLog> chatLog_;
     QPointer<QMessageBox> connectionFailureBox_;
     QString connectionFailureText_;

@@ -241,6 +241,8 @@ QWidget* frmHangman::build()
     sbarHang->addWidget(sbarText, 1);
     sbarPlayer = new Label;
     sbarPlayer->setFont(sansSerif(7.5, false));
+    // The bar puts it flush with the window's edge, where a frame may cover it.
+    sbarPlayer->setContentsMargins(0, 0, twipsToPixels(90), 0);
     sbarPlayer->hide();  // a two-player game's
     sbarHang->addPermanentWidget(sbarPlayer);
 

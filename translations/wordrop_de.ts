@@ -552,6 +552,19 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>%1 ist keine normale Datei, deshalb kann das Spiel dort seine Einstellungen nicht speichern. Es startet mit den Standardeinstellungen und speichert keine Änderungen.</translation>
     </message>
+    <message>
+        <source>Choose Game › New to start</source>
+        <extracomment>The host&apos;s, after connecting. Game and New are the menu&apos;s names.</extracomment>
+        <translation>Starte mit Spiel › Neues Spiel</translation>
+    </message>
+    <message>
+        <source>%1 starts the game</source>
+        <translation>%1 beginnt das Spiel</translation>
+    </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1: Zeit abgelaufen</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

@@ -552,6 +552,19 @@ Se han acabado todas las palabras de la partida.</translation>
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>%1 no es un archivo normal, así que el juego no puede guardar allí su configuración. Empieza con la configuración predeterminada y no guardará ningún cambio.</translation>
     </message>
+    <message>
+        <source>Choose Game › New to start</source>
+        <extracomment>The host&apos;s, after connecting. Game and New are the menu&apos;s names.</extracomment>
+        <translation>Elige Juego › Nueva partida para empezar</translation>
+    </message>
+    <message>
+        <source>%1 starts the game</source>
+        <translation>%1 empieza la partida</translation>
+    </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 agotó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation>%1 a trouvé le mot</translation>
+        <translation>%1&#xa0;: mot trouvé</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation>%1 a perdu le mot</translation>
+        <translation>%1&#xa0;: mot perdu</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
@@ -551,6 +551,19 @@ Vous avez joué tous les mots de la partie.</translation>
         <source>%1 is not a regular file, so the game cannot keep its settings there. It starts with the default settings and will not save any changes.</source>
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;: le jeu ne peut pas y conserver ses réglages. Il démarre avec les réglages par défaut et n&apos;enregistrera aucune modification.</translation>
+    </message>
+    <message>
+        <source>Choose Game › New to start</source>
+        <extracomment>The host&apos;s, after connecting. Game and New are the menu&apos;s names.</extracomment>
+        <translation>Commencez par Partie › Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>%1 starts the game</source>
+        <translation>%1 commence la partie</translation>
+    </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1&#xa0;: hors délai</translation>
     </message>
 </context>
 <context>

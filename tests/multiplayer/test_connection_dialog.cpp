@@ -6,6 +6,7 @@
 #include "multiplayer/frm_multi.h"
 #include "multiplayer/host_addresses.h"
 #include "players.h"
+#include "settings/options.h"
 #include "shell/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
@@ -13,6 +14,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,16 +42,27 @@ char* toString(const Flags& f)
                        .toLatin1());
 }
 
-// The main window of a game that joined or hosts, as both players see it.
-void checkConnectedWindow(GameCopy& player, const QString& status)
+// The main window of a game that joined or hosts, as both players see it:
+// the status says which player it is, the player field what comes next.
+void checkConnectedWindow(GameCopy& player, const QString& status, const QString& field)
 {
     frmHangman& main = player.main();
     QCOMPARE(main.Caption(), QStringLiteral("Wordrop 3.0 - Multiplayer Mode"));
     QCOMPARE(main.StatusText(), status);
+    QVERIFY(main.sbarPlayer->isVisible());
+    QCOMPARE(main.sbarPlayer->Caption(), field);
     QCOMPARE(main.textDisplay->Text(), QStringLiteral("Waiting for Player 1 to start game ..."));
     QVERIFY(!main.mnuGameMulti->isEnabled());
     QVERIFY(!player.app->multi().IsLoaded());
     QVERIFY(player.app->multiplayer.link->isOpen());
+}
+
+// The places of the classic layout: the client area and the two buttons.
+void checkDesignedPlaces(frmMulti& dialog, int clientHeight)
+{
+    QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(clientHeight)));
+    QCOMPARE(dialog.cmdStart->geometry(), twipsRect(840, 2640, 1215, 495));
+    QCOMPARE(dialog.cmdCancel->geometry(), twipsRect(2280, 2640, 1215, 495));
 }
 }
 
@@ -65,7 +78,7 @@ private slots:
         frmMulti& dialog = player.app->multi();
         dialog.Load();
         QCOMPARE(dialog.Caption(), QStringLiteral("Start Multiplayer Game"));
-        QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(4695)));
+        checkDesignedPlaces(dialog, 3240);
         QVERIFY(dialog.optionServer->isChecked());
         QVERIFY(!dialog.optionClient->isChecked());
         QCOMPARE(dialog.frameClient->title(), QStringLiteral("Enter IP address or Host name"));
@@ -79,6 +92,7 @@ private slots:
             QVERIFY(!dialog.optionServer->isChecked());
             QVERIFY(dialog.frameClient->isEnabled());
             QCOMPARE(dialog.cmdStart->text(), QStringLiteral("Join"));
+            checkDesignedPlaces(dialog, 3240);
             dialog.optionServer->click();
         }
         // Tab goes Host, Join, the host box, the start button, Cancel.
@@ -120,13 +134,49 @@ private slots:
 
         QCOMPARE(flagsOf(*players.host.app), (Flags{true, true, false, true}));
         QCOMPARE(flagsOf(*players.guest.app), (Flags{true, false, true, true}));
-        checkConnectedWindow(players.host, QStringLiteral("You're Player 1"));
-        checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"));
+        checkConnectedWindow(players.host, QStringLiteral("You're Player 1"), QStringLiteral("Choose Game \u203a New to start"));
+        checkConnectedWindow(players.guest, QStringLiteral("You're Player 2"), QStringLiteral("Player 1 starts the game"));
         QCOMPARE(players.host.main().GameState, StateIdle);
         QCOMPARE(players.guest.main().GameState, StateJoined);
         QVERIFY(!players.guest.main().mnuGameNew->isEnabled());
         QVERIFY(!players.guest.main().mnuViewOptions->isEnabled());
         QVERIFY(!players.guest.main().imgTimer->isEnabled());
+    }
+
+    // Choosing Join Game with the mouse puts the keyboard in the host box
+    // with the offered address selected: typing replaces it. From the
+    // keyboard the arrow keys move between the two sides as usual, and Tab
+    // goes on to the box the same way.
+    void joinGamePutsTheKeyboardOnTheOfferedAddress_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("arrow key, then Tab") << true;
+    }
+    void joinGamePutsTheKeyboardOnTheOfferedAddress()
+    {
+        QFETCH(bool, byKey);
+        GameFolder folder;
+        GameCopy player(folder, freePort());
+        Options::KeepLastHost(QStringLiteral("192.0.2.7"));
+        frmMulti& dialog = player.app->multi();
+        dialog.Load();
+        dialog.Show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.Window()));
+        QCOMPARE(QApplication::focusWidget(), dialog.optionServer);
+        if (byKey) {
+            QTest::keyClick(dialog.optionServer, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), dialog.optionClient);
+            QTest::keyClick(dialog.optionClient, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(dialog.optionClient, Qt::LeftButton);
+        }
+        QVERIFY(dialog.optionClient->isChecked());
+        QCOMPARE(QApplication::focusWidget(), dialog.textHost);
+        QCOMPARE(dialog.textHost->selectedText(), QStringLiteral("192.0.2.7"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.2"));
+        QCOMPARE(dialog.textHost->text(), QStringLiteral("10.0.0.2"));
+        dialog.Unload();
     }
 
     // Enter in the host box joins, once, as the Join button does.
@@ -167,7 +217,11 @@ private slots:
         hostGame(*player.app, [&player, how, port] {
             frmMulti& dialog = player.app->multi();
             QCOMPARE(dialog.Caption(), QStringLiteral("Waiting for Other Player ..."));
+            // The addresses take room added below the buttons; nothing moves.
+            checkDesignedPlaces(dialog, 4695);
             QVERIFY(dialog.textAddresses->isVisible());
+            QVERIFY(dialog.textAddresses->geometry().top() > dialog.cmdStart->geometry().bottom());
+            QVERIFY(dialog.Window()->rect().contains(dialog.textAddresses->geometry()));
             QCOMPARE(dialog.textAddresses->Text(), reachableAtLines(systemInterfaces(), port).join(u'\n'));
             QVERIFY(!dialog.cmdStart->isEnabled());
             QVERIFY(!dialog.optionClient->isEnabled());

@@ -469,6 +469,7 @@ private slots:
         QCOMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2 \u2013 wait: it is Player 1's turn"));
         host.cmdLetter_Click(qint16(letterIndex(game.miss())));
         QVERIFY(host.cmdLetter[letter]->dimmed());
+        QTRY_COMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2"));  // its turn now
         host.cmdLetter_Click(qint16(letter));
         QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("You are Player 1 \u2013 wait: it is Player 2's turn"));
         QTRY_VERIFY(!guest.cmdLetter[letter]->dimmed());
@@ -478,6 +479,34 @@ private slots:
         QCOMPARE(host.sbarPlayer->Caption(), QStringLiteral("You are Player 1 \u2013 Player 2 solved the word"));
         QTRY_COMPARE(guest.sbarPlayer->Caption(), QStringLiteral("You are Player 2 \u2013 Player 2 solved the word"));
         QVERIFY(!host.cmdLetter[letter]->dimmed() && !guest.cmdLetter[letter]->dimmed());
+    }
+
+    // A note to wait for the other player goes when the turn comes back,
+    // at the host as at the guest.
+    void theWaitNoteGoesWhenTheTurnComesBack_data()
+    {
+        QTest::addColumn<bool>("atHost");
+        QTest::newRow("at the guest") << false;
+        QTest::newRow("at the host") << true;
+    }
+    void theWaitNoteGoesWhenTheTurnComesBack()
+    {
+        QFETCH(bool, atHost);
+        Game2 game;
+        QVERIFY(game.start({u"CAT"}));
+        frmHangman& host = game.hostMain();
+        frmHangman& guest = game.guestMain();
+        if (atHost)
+            host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn
+        QTRY_COMPARE(guest.StatusText(), host.StatusText());
+        frmHangman& waiting = atHost ? host : guest;
+        frmHangman& other = atHost ? guest : host;
+        const QString alone = atHost ? QStringLiteral("You are Player 1") : QStringLiteral("You are Player 2");
+        const QString otherName = atHost ? QStringLiteral("Player 2") : QStringLiteral("Player 1");
+        waiting.cmdLetter_Click(qint16(letterIndex(game.hidden().at(0))));
+        QCOMPARE(waiting.sbarPlayer->Caption(), alone + QStringLiteral(" \u2013 wait: it is %1's turn").arg(otherName));
+        other.cmdLetter_Click(qint16(letterIndex(game.miss())));  // the turn comes back
+        QTRY_COMPARE(waiting.sbarPlayer->Caption(), alone);
     }
 
     // At the end of a word only the letters chosen in it are marked, on both
@@ -594,22 +623,35 @@ private slots:
     }
 
     // A clock running out charges the player whose clock it is; the sixth
-    // wrong guess charges the player who made it and passes nothing.
+    // wrong guess charges the player who made it and passes nothing. Each
+    // side's player field says how the word was lost, as far as that side
+    // can know: a guest knows only Player 2's clock.
     void aClockRunningOutOrASixthMissChargesItsPlayer_data()
     {
         QTest::addColumn<bool>("clock");
-        QTest::newRow("Player 2's clock runs out") << true;
-        QTest::newRow("Player 2's sixth wrong guess") << false;
+        QTest::addColumn<bool>("player1");
+        QTest::addColumn<QString>("atHost");
+        QTest::addColumn<QString>("atGuest");
+        QTest::newRow("Player 2's clock runs out") << true << false << "You are Player 1 \u2013 Player 2 ran out of time"
+                                                   << "You are Player 2 \u2013 Player 2 ran out of time";
+        QTest::newRow("Player 1's clock runs out") << true << true << "You are Player 1 \u2013 Player 1 ran out of time"
+                                                   << "You are Player 2 \u2013 Player 1 lost the word";
+        QTest::newRow("Player 2's sixth wrong guess") << false << false << "You are Player 1 \u2013 Player 2 lost the word"
+                                                      << "You are Player 2 \u2013 Player 2 lost the word";
     }
     void aClockRunningOutOrASixthMissChargesItsPlayer()
     {
         QFETCH(bool, clock);
+        QFETCH(bool, player1);
+        QFETCH(QString, atHost);
+        QFETCH(QString, atGuest);
         Game2 game;
         game.host.app->options.TimeCheck = clock ? 30 : 0;
         QVERIFY(game.start({u"CAT"}));
         frmHangman& host = game.hostMain();
         host.timerHang->SetEnabled(false);
-        host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn
+        if (!player1)
+            host.cmdLetter_Click(qint16(letterIndex(game.miss())));  // Player 2's turn
         if (clock) {
             for (int tick = 0; tick < 30 && host.GameState == StatePlaying; ++tick)
                 host.timerHang_Timer();
@@ -627,8 +669,10 @@ private slots:
             QCOMPARE(host.StatusText(), QStringLiteral("Player 2"));  // the last miss passed nothing
         }
         QCOMPARE(host.GameState, StateWordOver);
-        QCOMPARE(host.labelPercent->Caption(), QStringLiteral("Player 2 : -1"));
-        QCOMPARE(host.labelCorrect->Caption(), QStringLiteral("Player 1 : 0"));
+        QCOMPARE(host.labelCorrect->Caption(), player1 ? QStringLiteral("Player 1 : -1") : QStringLiteral("Player 1 : 0"));
+        QCOMPARE(host.labelPercent->Caption(), player1 ? QStringLiteral("Player 2 : 0") : QStringLiteral("Player 2 : -1"));
+        QCOMPARE(host.sbarPlayer->Caption(), atHost);
+        QTRY_COMPARE(game.guestMain().sbarPlayer->Caption(), atGuest);
     }
 
     // The host paused behind its About box drops the guest's guess, and the

@@ -109,7 +109,7 @@ xdotool windowmove "$gw" 440 30
 xdotool windowfocus --sync "$hw"
 xdotool key alt+g m
 dialog=$(window "Start Multiplayer Game" $host) || fail "no connection dialog at the host"
-click "$dialog" 1440 4335  # Wait
+click "$dialog" 1440 2880  # Wait
 window "Waiting for Other Player ..." $host >/dev/null || fail "the host does not wait"
 xdotool windowfocus --sync "$gw"
 xdotool key alt+g m

@@ -349,11 +349,21 @@ private slots:
         VERIFY_FITS(fit);
     }
 
-    // Every status text beside the player field, or alone when none shows.
+    // Every status text beside the player field, or alone when none shows,
+    // in each view; the field's text ends a margin short of the window's
+    // edge, where a window manager's frame may start.
+    void theStatusBarShowsEveryStatusWhole_data()
+    {
+        QTest::addColumn<int>("view");
+        for (int view = 0; view < 3; ++view)
+            QTest::newRow(qPrintable(viewName(view))) << view;
+    }
     void theStatusBarShowsEveryStatusWhole()
     {
+        QFETCH(int, view);
         MainWindowFixture f;
         frmHangman& m = f.main();
+        m.mnuViewWindow[view]->trigger();
         const Phrase counters = Phrase(QStringLiteral("%1, %2")).arg(said(Say::CharsLeft, 99)).arg(said(Say::TriesLeft, 6));
         const QList<Phrase> shared = {said(Say::Guessing), said(Say::Paused), counters};
         const QList<Phrase> alone = shared + QList<Phrase>{
@@ -370,19 +380,18 @@ private slots:
         };
         // Only the guest, Player 2, shows it, beside the last word's outcome.
         const Phrase ended = QCoreApplication::translate("frmHangman", "Game over; Player 1 may start a new one");
-        // The player field: who this side is, and what just happened.
-        QStringList fields;
-        for (Say me : {Say::Player1, Say::Player2}) {
-            const Say other = me == Say::Player1 ? Say::Player2 : Say::Player1;
-            const QString who = QCoreApplication::translate("frmHangman", "You are %1").arg(said(me).shown);
-            const auto with = [&](const char* note, Say player) {
-                return who + QStringLiteral(" \u2013 ") + QCoreApplication::translate("frmHangman", note).arg(said(player).shown);
-            };
-            fields << who << with("wait: it is %1's turn", other);
-            for (Say player : {me, other})
-                fields << with("%1 solved the word", player) << with("%1 lost the word", player);
+        // The player field: who this side is, and each note about either player.
+        QList<std::pair<Player, QString>> fields;
+        for (Player me : {Player::One, Player::Two}) {
+            for (PlayerNote note : {PlayerNote::None, PlayerNote::Start, PlayerNote::Wait, PlayerNote::Solved,
+                                    PlayerNote::Lost, PlayerNote::OutOfTime}) {
+                for (Player about : {Player::One, Player::Two})
+                    fields.append({me, frmHangman::playerFieldText(me, note, about)});
+            }
         }
 
+        // The least room between the field's text and the window's right edge, in pixels.
+        constexpr int Margin = 4;
         Fit fit;
         QStatusBar* bar = m.sbarHang;
         const auto check = [&](Fit& fit, const QList<Phrase>& texts, const QString& field) {
@@ -394,18 +403,20 @@ private slots:
                 fit.label(m.sbarText);
                 if (!field.isEmpty()) {
                     fit.label(m.sbarPlayer);
-                    const int end = m.sbarPlayer->geometry().right() + 1;
-                    if (end > bar->contentsRect().right() + 1)
-                        fit.misfit(m.sbarPlayer, field, QStringLiteral("right edge in the bar"), end, bar->contentsRect().right() + 1);
+                    const int end = m.sbarPlayer->mapTo(bar, m.sbarPlayer->contentsRect().topLeft()).x()
+                                    + m.sbarPlayer->fontMetrics().horizontalAdvance(field);
+                    const int edge = bar->contentsRect().right() + 1 - Margin;
+                    if (end > edge)
+                        fit.misfit(m.sbarPlayer, field, QStringLiteral("right end, a margin inside the bar"), end, edge);
                 }
             }
         };
-        fit.at(QStringLiteral("status bar"));
+        fit.at(QStringLiteral("status bar, %1 view").arg(viewName(view)));
         check(fit, alone, {});
-        for (const QString& field : fields) {
-            fit.at(QStringLiteral("status bar beside \"%1\"").arg(field));
+        for (const auto& [me, field] : fields) {
+            fit.at(QStringLiteral("status bar, %1 view, beside \"%2\"").arg(viewName(view), field));
             check(fit, twoPlayer, field);
-            if (field.startsWith(QCoreApplication::translate("frmHangman", "You are %1").arg(said(Say::Player2).shown)))
+            if (me == Player::Two)
                 check(fit, {ended}, field);
         }
         VERIFY_FITS(fit);

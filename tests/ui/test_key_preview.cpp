@@ -4,19 +4,9 @@
 
 #include "probe_form.h"
 #include "tests/support/test_main.h"
-
-#include <QProcess>
+#include "tests/support/xdotool.h"
 
 namespace {
-
-bool xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    // Typing needs nothing from this process, so waiting here is safe.
-    return tool.waitForFinished(20'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 // Counts the key presses a control receives.
 struct KeyCounter : QObject {
