@@ -94,7 +94,7 @@
         <source>No program could be started to open this file:
 %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation>Kein Programm konnte gestartet werden, um diese Datei zu öffnen:
+        <translation>Es konnte kein Programm gestartet werden, um diese Datei zu öffnen:
 %1</translation>
     </message>
 </context>

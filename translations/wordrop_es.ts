@@ -550,7 +550,7 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>%1 is not a regular file, so the game cannot keep its settings there. It starts with the default settings and will not save any changes.</source>
         <extracomment>%1 is the path of the settings file.</extracomment>
-        <translation>%1 no es un archivo normal, así que el juego no puede guardar allí su configuración. Empieza con la configuración predeterminada y no guardará ningún cambio.</translation>
+        <translation>%1 no es un archivo normal, así que el juego no puede guardar allí su configuración. Se inicia con la configuración predeterminada y no guardará ningún cambio.</translation>
     </message>
     <message>
         <source>Choose Game › New to start</source>
@@ -563,7 +563,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>%1 ran out of time</source>
-        <translation>%1 agotó el tiempo</translation>
+        <translation>%1 agotó su tiempo</translation>
     </message>
 </context>
 <context>

@@ -563,7 +563,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>%1 ran out of time</source>
-        <translation>%1&#xa0;: hors délai</translation>
+        <translation>%1&#xa0;: délai écoulé</translation>
     </message>
 </context>
 <context>
