@@ -16,7 +16,7 @@
 // reads the next only once this returns, also when a line waits in a
 // message box. A failure drops the rest of its own arrival; the connection
 // stays.
-void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped)
+void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool lineDropped)
 {
     try {
         for (const WireLine& message : messages) {
@@ -24,7 +24,7 @@ void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool re
                 return;  // the game ended while a message box was open
             applyMessage(message);
         }
-        if (restDropped) {
+        if (lineDropped) {
             throw Failure(FailureNumber::InvalidArgument,
                           tr("Message longer than %1 characters").arg(MaxLineRest));
         }

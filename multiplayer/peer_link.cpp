@@ -67,6 +67,6 @@ void PeerLink::tcpConnect_DataArrival()
             messages << parseLine(line);
             arrivalBytes_ += line.size();
         }
-        emit messagesArrived(messages, framed.restDropped);
+        emit messagesArrived(messages, framed.lineDropped);
     }
 }

@@ -47,8 +47,8 @@ public:
 signals:
     // The complete lines of one arrival, in the order they came. The next
     // arrival is read only once every handler of this one has returned.
-    // `restDropped`: a line ran past MaxLineRest without ending and was dropped.
-    void messagesArrived(const QList<WireLine>& messages, bool restDropped);
+    // `lineDropped`: a line ran past MaxLineRest and was dropped.
+    void messagesArrived(const QList<WireLine>& messages, bool lineDropped);
     // The peer closed the connection.
     void closed();
     // The connection failed after it was made.

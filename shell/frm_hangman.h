@@ -117,7 +117,7 @@ public:
     void mnuGameMulti_Click();
     // From the connection dialog, once connected: the link is the game's now.
     void linkConnected(std::unique_ptr<PeerLink> link, bool host);
-    void tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped);
+    void tcpConnect_DataArrival(const QList<WireLine>& messages, bool lineDropped);
     void tcpConnect_Close();
     void tcpConnect_Error(qint16 number, const QString& description);
     void tcpConnect_Stalled();
