@@ -49,7 +49,7 @@ signals:
     // arrival is read only once every handler of this one has returned.
     // `lineDropped`: a line ran past MaxLineRest and was dropped.
     void messagesArrived(const QList<WireLine>& messages, bool lineDropped);
-    // The peer closed the connection.
+    // The peer closed the connection; the link has hung up.
     void closed();
     // The connection failed after it was made.
     void failed(qint16 number, const QString& description);
@@ -58,6 +58,7 @@ signals:
 
 private:
     void tcpConnect_DataArrival();
+    void tcpConnect_Close();
 
     LineRest lineRest_;
     qsizetype arrivalBytes_ = 0;

@@ -147,6 +147,22 @@ private slots:
         QTRY_COMPARE(peerClosed.size(), 1);
         QCOMPARE(u.peer->readAll(), QByteArray());
     }
+
+    // When the peer closes, the link hangs up at once: the close is told
+    // once, and whatever this side sends after it is dropped without a
+    // failure, since there is no one left to reach.
+    void whenThePeerClosesTheLinkHangsUp()
+    {
+        LinkToRawPeer t;
+        QVERIFY(t.connect());
+        QSignalSpy closed(&t.link, &PeerLink::closed);
+        t.peer->disconnectFromHost();
+        QVERIFY(closed.wait());
+        QVERIFY(!t.link.isOpen());
+        t.link.send(WireKey::Sound, u"0'");
+        QTest::qWait(50);
+        QCOMPARE(closed.size(), 1);
+    }
 };
 
 WORDROP_TEST_MAIN(TestPeerLink)
