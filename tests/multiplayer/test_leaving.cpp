@@ -100,6 +100,27 @@ private slots:
         QCOMPARE(side.host.app->forms.loadedCount(), 0);
         QCOMPARE(storedMinimumWordLength(), QStringLiteral("7"));
     }
+
+    // This side leaving saves its settings first, and only then hangs up:
+    // when its connection starts to close, the settings are stored.
+    void leavingSavesTheSettingsBeforeHangingUp()
+    {
+        HostUnderTest side;
+        QVERIFY(side.connect());
+        frmHangman& main = side.main();
+        side.host.app->options.MinWordLength = 5;
+        auto* socket = side.host.app->multiplayer.link->tcpConnect.findChild<QTcpSocket*>();
+        QVERIFY(socket);
+        QString storedAtHangUp;
+        QObject::connect(socket, &QAbstractSocket::stateChanged, socket, [&storedAtHangUp] {
+            if (storedAtHangUp.isNull())
+                storedAtHangUp = storedMinimumWordLength();
+        });
+        main.mnuGameExit_Click();
+        QCOMPARE(side.host.app->forms.loadedCount(), 0);
+        QCOMPARE(storedAtHangUp, QStringLiteral("5"));
+        QTRY_COMPARE(side.guest.socket->state(), QAbstractSocket::UnconnectedState);
+    }
 };
 
 WORDROP_TEST_MAIN(TestLeaving)
