@@ -116,7 +116,7 @@ private slots:
 
     // Whatever a misbehaving host sends, the guest either applies it as
     // specified or reports "Connection Error" and carries on: the rest of
-    // that arrival is dropped, the connection and the dialog stay.
+    // that arrival is dropped, and the connection stays.
     void garbageAndHostileLinesGiveTheirOutcome_data()
     {
         QTest::addColumn<QByteArray>("bytes");
