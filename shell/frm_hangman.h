@@ -271,6 +271,8 @@ private:
     SharedWord word_;
     bool clockFromHost_ = false;  // a guest's clock shows the host's time
     QPointer<MessageLog> chatLog_;
+    // The last font size of the arrival being applied, shown once it is.
+    std::optional<qreal> arrivalFontSize_;
     QPointer<QMessageBox> connectionFailureBox_;
     QString connectionFailureText_;
     int failuresSince_ = 0;
