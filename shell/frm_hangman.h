@@ -240,9 +240,9 @@ private:
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);
-    // A failure of the connection, in one box over this window that holds
-    // the arrivals behind it but not the player: failures that come while it
-    // is open are counted in it.
+    // A failure of the connection, in one box over this window (or over the
+    // dialog open in front of it) that holds the arrivals behind it but not
+    // this window: failures that come while it is open are counted in it.
     void reportConnectionFailure(qint32 number, const QString& description, const QString& numberName = {});
     // While a word is in play or just over, a letter chosen in it shows
     // whether the word holds it: the engine's word at the host, the host's
