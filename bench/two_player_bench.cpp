@@ -4,8 +4,10 @@
 
 #include "game_application.h"
 #include "synthetic_words.h"
+#include "thread_clock.h"
 
 #include "multiplayer/frm_multi.h"
+#include "multiplayer/line_framing.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "tests/multiplayer/free_port.h"
@@ -236,3 +238,82 @@ void TwoPlayers_LargestDisplayText(benchmark::State& state)
     state.SetLabel(worst ? "F:500 and 65,000 characters, shown cut to MaxDisplayText" : "F:36 and a 127-letter word");
 }
 BENCHMARK(TwoPlayers_LargestDisplayText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A kind of line, with two values that take turns so that every line
+// changes what the guest shows.
+struct FloodKind {
+    const char* key;
+    QByteArray first;
+    QByteArray second;
+};
+const FloodKind floodKinds[] = {
+    {"B:", "B:Player 1", "B:Player 2"},
+    {"D:", "D:C*T", "D:CA*"},
+    {"F:", "F:500", "F:400"},  // the largest sizes a guest takes
+    {"G:", "G:4", "G:5"},
+    {"L:", "L:11111111111111111111111111", "L:10111111111111111111111110"},
+    {"L1", "L15 characters left", "L14 characters left"},
+    {"L2", "L26 tries left", "L25 tries left"},
+    {"L3", "L31 words attempted", "L32 words attempted"},
+    {"L4", "L4Player 1 : 1", "L4Player 1 : 2"},
+    {"L5", "L5Player 2 : 1", "L5Player 2 : 2"},
+    {"M:", "M:Player 1 : hi", "M:Player 1 : ho"},
+    {"P:", "P:3'", "P:4'"},
+    {"S:", "S:2'", "S:7'"},
+    {"T:", "T:57", "T:56"},
+};
+
+// As many whole lines of `kind` as one read of the socket takes at most.
+QByteArray floodArrival(const FloodKind& kind)
+{
+    QByteArray bytes;
+    for (bool first = true;; first = !first) {
+        const QByteArray& line = first ? kind.first : kind.second;
+        if (bytes.size() + line.size() + 1 > TcpConnect::MaxUnread)
+            return bytes;
+        bytes += line + '\r';
+    }
+}
+}
+
+// The work one arrival of 64 KiB (the most one read of the socket takes)
+// makes for the guest when it holds a single kind of line, the display
+// showing its longest text: cut into lines,
+// parsed, applied through the guest's arrival handler, and what that left
+// to the event loop (layout, painting) done. Thread CPU time, one arrival
+// per kind. Against it, the same bytes cut into lines and parsed alone.
+void TwoPlayers_FloodArrival(benchmark::State& state)
+{
+    startApplication();
+    TwoGames games;
+    frmHangman& guest = games.guestMain();
+    const FloodKind& kind = floodKinds[state.range(0)];
+    const QByteArray arrival = floodArrival(kind);
+    // The longest text the display shows: the most a host can make each
+    // layout of it cost.
+    guest.textDisplay->SetText(QString(MaxDisplayText, u'W'));
+    QCoreApplication::sendPostedEvents();
+    qsizetype lines = 0;
+    double parsed = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        LineRest rest;
+        QList<WireLine> messages;
+        for (const QByteArray& line : takeLines(rest, arrival).lines)
+            messages << parseLine(line);
+        parsed = threadSeconds() - start;
+        guest.tcpConnect_DataArrival(messages, false);
+        QCoreApplication::sendPostedEvents();
+        state.SetIterationTime(threadSeconds() - start);
+        lines = messages.size();
+    }
+    state.counters["lines"] = double(lines);
+    state.counters["cut_and_parsed_ms"] = parsed * 1e3;
+    state.SetLabel(kind.key);
+}
+BENCHMARK(TwoPlayers_FloodArrival)
+    ->DenseRange(0, std::size(floodKinds) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

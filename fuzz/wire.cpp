@@ -57,10 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype length = cut == 0 ? input.size() : qMin<qsizetype>(qsizetype(cut), input.size() - at);
         const FramedLines framed = takeLines(rest, input.sliced(at, length));
         at += length;
-        dropped = dropped || framed.restDropped;
+        dropped = dropped || framed.lineDropped;
         require(rest.bytes.size() <= MaxLineRest);
         for (const QByteArray& line : framed.lines) {
             require(!line.contains('\r'));
+            require(line.size() <= MaxLineRest);
             rebuilt += line + '\r';
             const WireLine parsed = parseLine(line);
             require(parsed.payload.size() == qMax<qsizetype>(0, line.size() - 2));

@@ -11,26 +11,37 @@
 #include "ui/services.h"
 
 #include <QMessageBox>
+#include <optional>
+#include <utility>
 
 // One arrival from the other player, applied whole and in order; the link
 // reads the next only once this returns, also when a line waits in a
 // message box. A failure drops the rest of its own arrival; the connection
 // stays.
-void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped)
+//
+// Each font size lays the display out again, and one arrival can hold
+// thousands of them: only the last one applied counts, so it is shown once,
+// when the arrival is done, before a failure is reported.
+void frmHangman::tcpConnect_DataArrival(const QList<WireLine>& messages, bool lineDropped)
 {
+    std::optional<Failure> failure;
     try {
         for (const WireLine& message : messages) {
             if (!app.multiplayer.link->isOpen())
-                return;  // the game ended while a message box was open
+                break;  // the game ended while a message box was open
             applyMessage(message);
         }
-        if (restDropped) {
+        if (lineDropped && app.multiplayer.link->isOpen()) {
             throw Failure(FailureNumber::InvalidArgument,
                           tr("Message longer than %1 characters").arg(MaxLineRest));
         }
-    } catch (const Failure& failure) {
-        reportConnectionFailure(failure.number, failure.description);
+    } catch (const Failure& caught) {
+        failure = caught;
     }
+    if (const std::optional<qreal> points = std::exchange(arrivalFontSize_, std::nullopt); points && IsLoaded())
+        textDisplay->SetFontSize(*points);
+    if (failure)
+        reportConnectionFailure(failure->number, failure->description);
 }
 
 void frmHangman::reportConnectionFailure(qint32 number, const QString& description, const QString& numberName)
@@ -76,7 +87,7 @@ void frmHangman::applyMessage(const WireLine& message)
         textDisplay->SetText(heard(shown));
         break;
     }
-    case WireKey::FontSize: textDisplay->SetFontSize(readFontSize(text)); break;
+    case WireKey::FontSize: arrivalFontSize_ = readFontSize(text); break;
     case WireKey::Letters: SetLetterState(text); break;
     case WireKey::CharsLeft: labelCharLeft->SetCaption(heard(text)); break;
     case WireKey::TriesLeft: labelTryLeft->SetCaption(heard(text)); break;

@@ -12,15 +12,17 @@ FramedLines takeLines(LineRest& rest, QByteArrayView arrived)
     qsizetype start = 0;
     for (qsizetype cr = arrived.indexOf('\r'); cr >= 0; cr = arrived.indexOf('\r', start)) {
         const QByteArrayView piece = arrived.sliced(start, cr - start);
-        if (std::exchange(rest.skipping, false)) {
-            // The end of the line that was dropped.
-        } else if (rest.bytes.isEmpty()) {
-            framed.lines << piece.toByteArray();
-        } else {
-            rest.bytes += piece;
-            framed.lines << std::exchange(rest.bytes, QByteArray());
-        }
         start = cr + 1;
+        if (std::exchange(rest.skipping, false))
+            continue;  // the end of a line already dropped and reported
+        QByteArray line = std::exchange(rest.bytes, QByteArray());
+        // The rest waited within the bound; its end may still take the line past it.
+        if (line.size() + piece.size() > MaxLineRest) {
+            framed.lineDropped = true;
+            continue;
+        }
+        line += piece;
+        framed.lines << line;
     }
     const QByteArrayView tail = arrived.sliced(start);
     if (rest.skipping)
@@ -28,7 +30,7 @@ FramedLines takeLines(LineRest& rest, QByteArrayView arrived)
     if (rest.bytes.size() + tail.size() > MaxLineRest) {
         rest.bytes.clear();
         rest.skipping = true;
-        framed.restDropped = true;
+        framed.lineDropped = true;
     } else {
         rest.bytes += tail;
     }

@@ -9,7 +9,7 @@
 PeerLink::PeerLink()
 {
     connect(&tcpConnect, &TcpConnect::DataArrival, this, &PeerLink::tcpConnect_DataArrival);
-    connect(&tcpConnect, &TcpConnect::Closed, this, &PeerLink::closed);
+    connect(&tcpConnect, &TcpConnect::Closed, this, &PeerLink::tcpConnect_Close);
     connect(&tcpConnect, &TcpConnect::Error, this, &PeerLink::failed);
 }
 
@@ -36,6 +36,14 @@ void PeerLink::hangUp()
 {
     silent_ = true;
     close();
+}
+
+// The peer is gone: what this side would still say has no one to reach,
+// and is no failure of this side's.
+void PeerLink::tcpConnect_Close()
+{
+    hangUp();
+    emit closed();
 }
 
 qsizetype PeerLink::bytesHeld() const
@@ -67,6 +75,6 @@ void PeerLink::tcpConnect_DataArrival()
             messages << parseLine(line);
             arrivalBytes_ += line.size();
         }
-        emit messagesArrived(messages, framed.restDropped);
+        emit messagesArrived(messages, framed.lineDropped);
     }
 }

@@ -47,9 +47,9 @@ public:
 signals:
     // The complete lines of one arrival, in the order they came. The next
     // arrival is read only once every handler of this one has returned.
-    // `restDropped`: a line ran past MaxLineRest without ending and was dropped.
-    void messagesArrived(const QList<WireLine>& messages, bool restDropped);
-    // The peer closed the connection.
+    // `lineDropped`: a line ran past MaxLineRest and was dropped.
+    void messagesArrived(const QList<WireLine>& messages, bool lineDropped);
+    // The peer closed the connection; the link has hung up.
     void closed();
     // The connection failed after it was made.
     void failed(qint16 number, const QString& description);
@@ -58,6 +58,7 @@ signals:
 
 private:
     void tcpConnect_DataArrival();
+    void tcpConnect_Close();
 
     LineRest lineRest_;
     qsizetype arrivalBytes_ = 0;

@@ -127,7 +127,7 @@ public:
     void mnuGameMulti_Click();
     // From the connection dialog, once connected: the link is the game's now.
     void linkConnected(std::unique_ptr<PeerLink> link, bool host);
-    void tcpConnect_DataArrival(const QList<WireLine>& messages, bool restDropped);
+    void tcpConnect_DataArrival(const QList<WireLine>& messages, bool lineDropped);
     void tcpConnect_Close();
     void tcpConnect_Error(qint16 number, const QString& description);
     void tcpConnect_Stalled();
@@ -255,9 +255,9 @@ private:
     // The index of the letter a key types, if its button is enabled.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);
-    // A failure of the connection, in one box over this window that holds
-    // the arrivals behind it but not the player: failures that come while it
-    // is open are counted in it.
+    // A failure of the connection, in one box over this window (or over the
+    // dialog open in front of it) that holds the arrivals behind it but not
+    // this window: failures that come while it is open are counted in it.
     void reportConnectionFailure(qint32 number, const QString& description, const QString& numberName = {});
     // While a word is in play or just over, a letter chosen in it shows
     // whether the word holds it: the engine's word at the host, the host's
@@ -289,6 +289,8 @@ private:
     bool clockFromHost_ = false;  // a guest's clock shows the host's time
     PlayerNote playerNote_ = PlayerNote::None;
     QPointer<MessageLog> chatLog_;
+    // The last font size of the arrival being applied, shown once it is.
+    std::optional<qreal> arrivalFontSize_;
     QPointer<QMessageBox> connectionFailureBox_;
     QString connectionFailureText_;
     int failuresSince_ = 0;

@@ -52,12 +52,13 @@ void frmHangman::Form_Load()
     SwitchState(StateIdle);
 }
 
-// The other player is told by the connection closing; nothing is sent after.
+// The settings are saved before anything goes. The other player is then
+// told by the connection closing, and nothing is sent after it.
 void frmHangman::Form_Unload()
 {
+    app.options.SaveSettings({Left(), Top()});
     if (PeerLink* link = app.multiplayer.link.get())
         link->hangUp();
-    app.options.SaveSettings({Left(), Top()});
     app.newGame().Unload();
     app.optionsDialog().Unload();
     app.loading().Unload();

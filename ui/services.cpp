@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 // Boxes live on the heap: an event handled while one is open may unload the
 // window it belongs to, which deletes the box with it and ends its wait.
@@ -32,6 +33,20 @@ QMessageBox* messageBox(QWidget* owner, const QString& text, int style, const QS
     box->setStandardButtons(QMessageBox::Ok);
     return box;
 }
+
+// The dialog open in front of `owner` (About, Options, an input box), which
+// holds every other window of the owner's until it closes.
+QWidget* dialogInFront(QWidget* owner)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == owner)
+        return nullptr;
+    for (const QWindow* w = modal->windowHandle(); w; w = w->transientParent()) {
+        if (w == owner->windowHandle())
+            return modal;
+    }
+    return nullptr;
+}
 }
 
 int MsgBox(const QString& text, int style, const QString& title)
@@ -44,8 +59,12 @@ int MsgBox(const QString& text, int style, const QString& title)
 
 void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString& title, QPointer<QMessageBox>& open)
 {
-    open = messageBox(owner, text, style, title);
-    open->setWindowModality(Qt::NonModal);
+    // Behind a dialog open in front of the owner the box could not be
+    // answered until the player closed that dialog, which it might well hide.
+    // It goes over that dialog instead, to be answered first.
+    QWidget* front = dialogInFront(owner);
+    open = messageBox(front ? front : owner, text, style, title);
+    open->setWindowModality(front ? Qt::WindowModal : Qt::NonModal);
     QEventLoop wait;
     QObject::connect(open, &QMessageBox::finished, &wait, &QEventLoop::quit);
     QObject::connect(open, &QObject::destroyed, &wait, &QEventLoop::quit);

@@ -25,8 +25,10 @@ constexpr int Ok = 1;
 int MsgBox(const QString& text, int style, const QString& title);
 
 // A message box over `owner` that leaves the owner usable, so the player can
-// still close that window meanwhile. Returns when the box is closed or goes
-// with its owner; while it waits, `open` points to it.
+// still close that window meanwhile; with one of the owner's dialogs open in
+// front, the box goes over that dialog and holds it until answered. Returns
+// when the box is closed or goes with the window it is over; while it waits,
+// `open` points to it.
 void MsgBoxBeside(QWidget* owner, const QString& text, int style, const QString& title, QPointer<QMessageBox>& open);
 
 // A modal input box over `owner`; returns the text typed, or "" when

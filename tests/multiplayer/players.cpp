@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -107,6 +108,12 @@ void GameCopy::playList(std::initializer_list<QStringView> words)
 int letterIndex(QChar letter)
 {
     return letter.unicode() - u'A';
+}
+
+QString storedMinimumWordLength()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
+    return settings.value(QStringLiteral("Settings/Minimum Word Length")).toString();
 }
 
 void chat(GameCopy& player, const QString& text, bool cancel)

@@ -62,6 +62,9 @@ struct GameCopy {
 // The index of a letter button, 0 for A.
 int letterIndex(QChar letter);
 
+// The minimum word length as the settings store holds it, as text.
+QString storedMinimumWordLength();
+
 // Types `text` into the Send Message box of `player` and sends it; with
 // `cancel`, cancels the box instead.
 void chat(GameCopy& player, const QString& text, bool cancel = false);

@@ -23,6 +23,16 @@ QString enabledLetters(frmHangman& main)
     return flags;
 }
 
+// Counts the font changes a widget goes through.
+struct FontChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::FontChange;
+        return false;
+    }
+};
+
 int stageShown(frmHangman& main)
 {
     int shown = -1;
@@ -116,7 +126,7 @@ private slots:
 
     // Whatever a misbehaving host sends, the guest either applies it as
     // specified or reports "Connection Error" and carries on: the rest of
-    // that arrival is dropped, the connection and the dialog stay.
+    // that arrival is dropped, and the connection stays.
     void garbageAndHostileLinesGiveTheirOutcome_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -232,6 +242,37 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Incoming Message"));
         QCOMPARE(box.text, QString::fromUtf8("Player 1 : <b>hello</b> & café"));
         QVERIFY(box.plainText);
+    }
+
+    // Each font size lays the display out again, so an arrival shows only
+    // its last one: the display changes its font once. A failure shows the
+    // last one before it; the sizes after it are dropped with the rest.
+    void onlyTheLastFontSizeOfAnArrivalIsApplied_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<double>("font");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("three sizes") << QByteArray("F:24\rF:30\rF:12\r") << 12.0 << 1 << false;
+        QTest::newRow("sizes among other lines") << QByteArray("F:24\rD:C*T\rF:30\rL14 characters left\r") << 30.0
+                                                 << 1 << false;
+        QTest::newRow("a failure after two sizes") << QByteArray("F:24\rF:30\rL:x\rF:40\r") << 30.0 << 1 << true;
+        QTest::newRow("a size that fails") << QByteArray("F:24\rF:0\r") << 24.0 << 1 << true;
+    }
+    void onlyTheLastFontSizeOfAnArrivalIsApplied()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, font);
+        QFETCH(int, changes);
+        QFETCH(bool, box);
+        GuestUnderTest side;
+        QVERIFY(side.join());
+        FontChanges seen;
+        side.main().textDisplay->installEventFilter(&seen);
+        QVERIFY(side.deliver(bytes, box));
+        QCOMPARE(side.main().textDisplay->FontSize(), font);
+        QCOMPARE(seen.count, changes);
+        QCOMPARE(side.watch.boxes.size(), box ? 1 : 0);
     }
 
     // TCP may cut a line anywhere: the part that came first waits for the rest.

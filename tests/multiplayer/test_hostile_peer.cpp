@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -29,12 +28,6 @@ qsizetype failureBoxes(const BoxWatch& watch)
 {
     return std::count_if(watch.boxes.begin(), watch.boxes.end(),
                          [](const BoxWatch::Box& box) { return box.title == u"Wordrop Error"; });
-}
-
-QString storedMinimumWordLength()
-{
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
-    return settings.value(QStringLiteral("Settings/Minimum Word Length")).toString();
 }
 }
 

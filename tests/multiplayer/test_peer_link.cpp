@@ -18,7 +18,7 @@ struct LinkToRawPeer {
     QTcpServer server;
     QTcpSocket* peer = nullptr;
     QList<QList<WireLine>> arrivals;
-    QList<bool> restDropped;
+    QList<bool> lineDropped;
 
     bool connect()
     {
@@ -32,7 +32,7 @@ struct LinkToRawPeer {
         QObject::connect(&link, &PeerLink::messagesArrived, &link,
                          [this](const QList<WireLine>& messages, bool dropped) {
                              arrivals << messages;
-                             restDropped << dropped;
+                             lineDropped << dropped;
                          });
         return QTest::qWaitFor([this] { return link.tcpConnect.State() == TcpConnect::SocketConnected; });
     }
@@ -75,7 +75,7 @@ private slots:
         QTRY_COMPARE(t.arrivals.size(), 2);
         QCOMPARE(t.arrivals.at(1).at(0).key, WireKey::TriesLeft);
         QCOMPARE(t.arrivals.at(1).at(0).payload, QStringLiteral("6 tries left"));
-        QCOMPARE(t.restDropped, (QList<bool>{false, false}));
+        QCOMPARE(t.lineDropped, (QList<bool>{false, false}));
     }
 
     // While an arrival is being applied (here its handler waits, as a
@@ -123,10 +123,10 @@ private slots:
         LinkToRawPeer t;
         QVERIFY(t.connect());
         t.send("D:" + QByteArray(MaxLineRest + 10, 'a'));
-        QTRY_VERIFY(t.restDropped.contains(true));
+        QTRY_VERIFY(t.lineDropped.contains(true));
         t.send("\rD:after\r");
         QTRY_VERIFY(t.payloads().contains(QStringLiteral("after")));
-        QCOMPARE(t.restDropped.count(true), 1);
+        QCOMPARE(t.lineDropped.count(true), 1);
     }
 
     // After a failure the link is closed and a send fails; once this side
@@ -146,6 +146,22 @@ private slots:
         u.link.send(WireKey::Display, u"x");
         QTRY_COMPARE(peerClosed.size(), 1);
         QCOMPARE(u.peer->readAll(), QByteArray());
+    }
+
+    // When the peer closes, the link hangs up at once: the close is told
+    // once, and whatever this side sends after it is dropped without a
+    // failure, since there is no one left to reach.
+    void whenThePeerClosesTheLinkHangsUp()
+    {
+        LinkToRawPeer t;
+        QVERIFY(t.connect());
+        QSignalSpy closed(&t.link, &PeerLink::closed);
+        t.peer->disconnectFromHost();
+        QVERIFY(closed.wait());
+        QVERIFY(!t.link.isOpen());
+        t.link.send(WireKey::Sound, u"0'");
+        QTest::qWait(50);
+        QCOMPARE(closed.size(), 1);
     }
 };
 

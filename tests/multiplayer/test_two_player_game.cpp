@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -295,8 +294,7 @@ private slots:
         QCOMPARE(game.watch.boxes.at(0).text, QStringLiteral("Multiplayer Connection Closed, Please Restart"));
         QCOMPARE(staying.app->forms.loadedCount(), 0);
         QCOMPARE(leaving.app->forms.loadedCount(), 0);
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Wordrop 3.0"));
-        QCOMPARE(settings.value(QStringLiteral("Settings/Minimum Word Length")).toString(), QStringLiteral("7"));
+        QCOMPARE(storedMinimumWordLength(), QStringLiteral("7"));
     }
 
     // The other player leaves while a dialog is open: the window closes under

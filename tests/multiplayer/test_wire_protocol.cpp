@@ -58,7 +58,7 @@ private slots:
         Bytes framed;
         for (const QByteArray& arrival : arrivals) {
             const FramedLines f = takeLines(kept, arrival);
-            QVERIFY(!f.restDropped);
+            QVERIFY(!f.lineDropped);
             framed += f.lines;
         }
         QCOMPARE(framed, lines);
@@ -68,46 +68,78 @@ private slots:
     // A rest of up to 64 KiB waits; one byte more drops the line, said once,
     // after the lines the arrival completed: the rest of that line is
     // skipped up to its carriage return, however many pieces it comes in,
-    // and framing then goes on normally. A long line that arrives whole is a
-    // line like any other.
+    // and framing then goes on normally.
     void aRestPastTheCapIsDroppedAndReported()
     {
         LineRest kept;
         const QByteArray full(MaxLineRest - 3, 'x');
         FramedLines f = takeLines(kept, "L1a\rD:" + full.left(full.size() - 1));
         QCOMPARE(f.lines, Bytes{"L1a"});
-        QVERIFY(!f.restDropped);
+        QVERIFY(!f.lineDropped);
         f = takeLines(kept, "x");
-        QVERIFY(!f.restDropped);
+        QVERIFY(!f.lineDropped);
         QCOMPARE(kept.bytes.size(), MaxLineRest - 1);
         f = takeLines(kept, "y");
-        QVERIFY(!f.restDropped);
+        QVERIFY(!f.lineDropped);
         QCOMPARE(kept.bytes.size(), MaxLineRest);
 
-        f = takeLines(kept, "z\rL2b\rD:more");
-        QCOMPARE(f.lines.size(), 2);
-        QCOMPARE(f.lines.at(0).size(), MaxLineRest + 1);
-        QCOMPARE(f.lines.at(1), QByteArray("L2b"));
-        QVERIFY(!f.restDropped);
-
         f = takeLines(kept, QByteArray(MaxLineRest, 'w'));
-        QVERIFY(f.restDropped);
+        QVERIFY(f.lineDropped);
         QVERIFY(f.lines.isEmpty());
         QVERIFY(kept.bytes.isEmpty());
         for (int piece = 0; piece < 3; ++piece) {
             f = takeLines(kept, QByteArray(MaxLineRest, 'w'));
             QVERIFY(f.lines.isEmpty());
-            QVERIFY(!f.restDropped);
+            QVERIFY(!f.lineDropped);
         }
 
         f = takeLines(kept, "L3c\rL3d\r");
         QCOMPARE(f.lines, Bytes{"L3d"});
-        QVERIFY(!f.restDropped);
+        QVERIFY(!f.lineDropped);
+    }
 
-        const QByteArray longLine = "M:" + QByteArray(3 * MaxLineRest, 'm');
-        f = takeLines(kept, longLine + '\r');
-        QCOMPARE(f.lines, Bytes{longLine});
-        QVERIFY(!f.restDropped);
+    // No line longer than 64 KiB gets through, however TCP cuts it: not
+    // whole, and not as a rest within the bound completed by the next
+    // arrival. The line is dropped and said so once; the line after it is
+    // taken.
+    void theLineBoundHoldsHoweverTheLineIsSplit_data()
+    {
+        QTest::addColumn<qsizetype>("length");  // of the line, without its carriage return
+        QTest::addColumn<QList<qsizetype>>("cuts");  // where arrivals end within it
+        QTest::addColumn<bool>("kept");
+        const qsizetype bound = MaxLineRest;
+        QTest::newRow("65,536 whole") << bound << QList<qsizetype>{} << true;
+        QTest::newRow("65,536 in two halves") << bound << QList<qsizetype>{bound / 2} << true;
+        QTest::newRow("65,536, its end alone") << bound << QList<qsizetype>{bound} << true;
+        QTest::newRow("65,537 whole") << bound + 1 << QList<qsizetype>{} << false;
+        QTest::newRow("65,537 in two halves") << bound + 1 << QList<qsizetype>{bound / 2} << false;
+        QTest::newRow("65,537, a full rest and one byte") << bound + 1 << QList<qsizetype>{bound} << false;
+        QTest::newRow("100,000 in two halves") << qsizetype(100000) << QList<qsizetype>{50000} << false;
+        QTest::newRow("100,000, a full rest and the others") << qsizetype(100000) << QList<qsizetype>{bound}
+                                                             << false;
+        QTest::newRow("131,000 in two halves") << qsizetype(131000) << QList<qsizetype>{65500} << false;
+    }
+    void theLineBoundHoldsHoweverTheLineIsSplit()
+    {
+        QFETCH(qsizetype, length);
+        QFETCH(QList<qsizetype>, cuts);
+        QFETCH(bool, kept);
+        const QByteArray line = "D:" + QByteArray(length - 2, 'x');
+        const QByteArray bytes = line + "\rL3next\r";
+        LineRest rest;
+        Bytes framed;
+        int dropped = 0;
+        qsizetype from = 0;
+        cuts << bytes.size();
+        for (const qsizetype cut : cuts) {
+            const FramedLines f = takeLines(rest, QByteArrayView(bytes).sliced(from, cut - from));
+            framed += f.lines;
+            dropped += f.lineDropped;
+            from = cut;
+        }
+        QCOMPARE(framed, kept ? (Bytes{line, "L3next"}) : (Bytes{"L3next"}));
+        QCOMPARE(dropped, kept ? 0 : 1);
+        QVERIFY(rest.bytes.isEmpty());
     }
 
     // The key is the first two characters, compared exactly; the payload is
