@@ -17,7 +17,8 @@ packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-
           xvfb xauth xdotool openbox imagemagick fonts-liberation sox
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
           dpkg-dev appstream desktop-file-utils reuse lintian man-db
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev
+          wamerican wbritish wngerman wfrench wspanish)
 
 missing=()
 for p in "${packages[@]}"; do
