@@ -18,7 +18,8 @@ packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
           dpkg-dev appstream desktop-file-utils reuse lintian man-db
           clang-14 libclang-rt-14-dev
-          wamerican wbritish wngerman wfrench wspanish)
+          wamerican wbritish wngerman wfrench wspanish
+          hunspell hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es)
 
 missing=()
 for p in "${packages[@]}"; do
