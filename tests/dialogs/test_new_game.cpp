@@ -425,8 +425,8 @@ private slots:
         QCOMPARE(playAll(app), titles.join(u'\r').toUpper() + u'\r');
     }
 
-    // A file of the player's that is no category file (saved with line
-    // feeds alone after Edit, say) does not take the shipped file's place:
+    // A file of the player's that is no category file (its signature
+    // written in small letters, say) does not take the shipped file's place:
     // the shipped one is listed and played. As the dialog shows, a box names
     // the player's file and the checker's reason, once a run: the dialog is
     // loaded again for every game, and says nothing more of it.
@@ -435,7 +435,7 @@ private slots:
         GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("shipped a", "1", {"shipped a"}));
         folder.addFile(QStringLiteral("b"), GameFolder::category("shipped b", "1", {"shipped b"}));
-        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("\r\n", "\n"));
+        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("WORDROP", "wordrop"));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
         dialog.Load();
@@ -450,8 +450,8 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(seen.text, folder.ownCategories()
                                 + QStringLiteral("/b is not a category file, so the game's own file of that name is "
-                                                 "listed instead.\nline 1: ends with a line feed alone; a line must "
-                                                 "end with CR LF (or CR)"));
+                                                 "listed instead.\nline 1: expected the signature WORDROP, in "
+                                                 "capitals and alone on the line; found \"wordrop\""));
         QCOMPARE(playAll(app), QStringLiteral("SHIPPED A\rSHIPPED B\r"));
 
         QVERIFY(!dialog.IsLoaded());
