@@ -74,11 +74,6 @@ QString CategoryFaultReason(const CategoryFault& fault)
                                            "line %1: longer than %2 bytes, the most a header line may hold")
             .arg(fault.line)
             .arg(MaxHeaderLine);
-    case CategoryFault::LoneLineFeed:
-        //: CR is a carriage return, LF a line feed.
-        return QCoreApplication::translate("CategoryCheck",
-                                           "line %1: ends with a line feed alone; a line must end with CR LF (or CR)")
-            .arg(fault.line);
     case CategoryFault::ByteOrderMark:
         return QCoreApplication::translate("CategoryCheck", "line %1: starts with the byte order mark of UTF-8 text; "
                                                             "save the file as Windows-1252 text")
@@ -93,35 +88,11 @@ QString CategoryFaultReason(const CategoryFault& fault)
         return QCoreApplication::translate("CategoryCheck", "line %1: expected the number of words, a number other "
                                                             "than 0 at the start of the line; found %2")
             .arg(QString::number(fault.line), quoted(fault.found));
-    case CategoryFault::MixedLineEnds:
-        return QCoreApplication::translate("CategoryCheck",
-                                           "line %1: the file mixes line ends; a line feed alone runs the lines from "
-                                           "here on into one word: end every line with CR LF (or CR)")
-            .arg(fault.line);
     }
     return {};
 }
 
 namespace {
-// The game's reason to pass a file over, else the first word line holding a
-// lone line feed: the game takes the lines an editor shows after it as part of
-// one word, which the writer hardly meant.
-std::optional<CategoryFault> checkedFault(const QString& path)
-{
-    if (std::optional<CategoryFault> fault = CategoryFileFault(path))
-        return fault;
-    int number = HeaderLines;
-    int lineFeedAt = 0;
-    ReadCategoryWords(path, [](qint32) {}, [&](QByteArrayView line) {
-        ++number;
-        if (!lineFeedAt && line.contains('\n'))
-            lineFeedAt = number;
-    });
-    if (lineFeedAt)
-        return CategoryFault{CategoryFault::MixedLineEnds, lineFeedAt};
-    return std::nullopt;
-}
-
 // What a category file holds, counted as the game would load it.
 QString describeWords(const QString& path)
 {
@@ -149,7 +120,7 @@ int CheckCategoryFiles(const QList<QByteArray>& paths)
     bool allGood = true;
     for (const QByteArray& path : paths) {
         const OpenablePath file(path);
-        const std::optional<CategoryFault> fault = checkedFault(file.path());
+        const std::optional<CategoryFault> fault = CategoryFileFault(file.path());
         allGood = allGood && !fault;
         const QByteArray line =
             shownName(path) + ": " + (fault ? CategoryFaultReason(*fault) : describeWords(file.path())).toUtf8() + '\n';

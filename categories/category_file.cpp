@@ -13,10 +13,15 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr int CountLine = 8;
@@ -27,9 +32,30 @@ constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
 constexpr qsizetype HeaderChunk = 4096;
 constexpr qsizetype WordChunk = 256 * 1024;
 
+// The first carriage return or line feed from `from` on, else `to`. Sixteen
+// bytes are looked at a time where the processor can: a search for each of
+// the two bytes apart would cost a word list a good part of its loading.
+const char* lineEndIn(const char* from, const char* to)
+{
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; to - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found)
+            return from + std::countr_zero(static_cast<unsigned>(found));
+    }
+#endif
+    while (from != to && *from != '\r' && *from != '\n')
+        ++from;
+    return from;
+}
+
 // Reads a file line by line with the end-of-file test before each read, as
-// the format wants it. Bytes are read in chunks; a line is a view into them,
-// found by searching for carriage returns.
+// the format wants it. Bytes are read in chunks; a line is a view into them.
+// A line ends at CR, LF or CR LF, whichever the editor wrote; LF then CR is
+// two line ends, with an empty line between, as an editor shows it.
 class LineReader {
 public:
     LineReader(QIODevice& file, qsizetype chunk) : file_(file), chunk_(chunk) {}
@@ -49,24 +75,18 @@ public:
         return pos_ == end_;
     }
 
-    // The next line without its terminator; valid until the next call. A
-    // line longer than limit is not read to its end: nothing is returned.
+    // The next line without its line end; valid until the next call. A line
+    // longer than limit is not read to its end: nothing is returned.
     std::optional<QByteArrayView> next(qsizetype limit = std::numeric_limits<qsizetype>::max())
     {
         for (;;) {
             const char* bytes = bytes_.data();
-            const auto* cr = static_cast<const char*>(std::memchr(bytes + scanned_, '\r', end_ - scanned_));
-            const qsizetype lineEnd = cr ? cr - bytes : end_;
+            const qsizetype lineEnd = lineEndIn(bytes + scanned_, bytes + end_) - bytes;
             if (lineEnd - pos_ > limit)
                 return std::nullopt;
-            // A carriage return at the very end of what is read may still be
-            // followed by a line feed that belongs to it.
-            if ((cr && lineEnd + 1 < end_) || fileEnded_) {
+            if (endsHere(lineEnd)) {
                 const QByteArrayView line(bytes + pos_, lineEnd - pos_);
-                pos_ = cr ? lineEnd + 1 : end_;
-                if (pos_ < end_ && bytes[pos_] == '\n')
-                    ++pos_;
-                scanned_ = pos_;
+                pos_ = scanned_ = afterLineEnd(lineEnd);
                 return line;
             }
             scanned_ = lineEnd;
@@ -88,26 +108,38 @@ public:
             return *line;
         cut_ = start(keep + 1).toByteArray();
         for (;;) {
-            const char* bytes = bytes_.data();
-            const auto* cr = static_cast<const char*>(std::memchr(bytes + pos_, '\r', end_ - pos_));
-            // Only a carriage return, and the line feed that may follow it
-            // in the next read, are kept back.
-            pos_ = scanned_ = cr ? cr - bytes : end_;
-            if ((cr && pos_ + 1 < end_) || fileEnded_)
+            // Only the line end, and the line feed that may follow a carriage
+            // return in the next read, are kept back.
+            pos_ = scanned_ = lineEndIn(bytes_.data() + pos_, bytes_.data() + end_) - bytes_.data();
+            if (endsHere(pos_))
                 break;
             refill();
             if (readingPast_)
                 readingPast_();
         }
-        if (pos_ < end_)
-            ++pos_;
-        if (pos_ < end_ && bytes_[pos_] == '\n')
-            ++pos_;
-        scanned_ = pos_;
+        pos_ = scanned_ = afterLineEnd(pos_);
         return cut_;
     }
 
 private:
+    // Whether the line found to end at `at` (a line end, or the end of what
+    // is read) is whole: a carriage return at the very end of what is read
+    // may still be followed by a line feed that belongs to it.
+    bool endsHere(qsizetype at) const
+    {
+        if (at == end_)
+            return fileEnded_;
+        return bytes_[at] == '\n' || at + 1 < end_ || fileEnded_;
+    }
+
+    // Where the next line starts after the line end at `at`.
+    qsizetype afterLineEnd(qsizetype at) const
+    {
+        if (at == end_)
+            return end_;
+        return bytes_[at] == '\r' && at + 1 < end_ && bytes_[at + 1] == '\n' ? at + 2 : at + 1;
+    }
+
     // Keeps what is not yet handed over and reads the next chunk after it.
     void refill()
     {
@@ -131,7 +163,7 @@ private:
     qsizetype chunk_;
     QByteArray bytes_;
     qsizetype pos_ = 0;      // start of the next line
-    qsizetype scanned_ = 0;  // no carriage return between pos_ and this
+    qsizetype scanned_ = 0;  // no line end between pos_ and this
     qsizetype end_ = 0;      // end of what is read
     bool fileEnded_ = false;
     QByteArray cut_;  // the start of the last line cut short
@@ -193,30 +225,14 @@ std::optional<CategoryFault> CategoryFileFault(const QString& path)
 std::optional<CategoryFault> CategoryFileFault(QIODevice& file)
 {
     LineReader lines(file, HeaderChunk);
-    // A lone line feed is part of a line, so the header runs together after
-    // it; an editor shows it as a line end, though. The fault reported is the
-    // first the writer sees: that line's own text, else the line feed.
-    int lineFeedAt = 0;
-    QByteArray beforeLineFeed;
-    const auto fault = [&](CategoryFault found) {
-        if (!lineFeedAt)
-            return found;
-        return headerLineFault(lineFeedAt, beforeLineFeed)
-            .value_or(CategoryFault{CategoryFault::LoneLineFeed, lineFeedAt});
-    };
     for (int number = 1; number <= HeaderLines; ++number) {
         if (lines.atEnd())
-            return fault({CategoryFault::EndsEarly, number - 1});
+            return CategoryFault{CategoryFault::EndsEarly, number - 1};
         const std::optional<QByteArrayView> line = lines.next(MaxHeaderLine);
-        const QByteArrayView read = line ? *line : lines.start(MaxHeaderLine);
-        if (!lineFeedAt && read.contains('\n')) {
-            lineFeedAt = number;
-            beforeLineFeed = read.first(read.indexOf('\n')).toByteArray();
-        }
         if (!line)
-            return fault({CategoryFault::LineTooLong, number});
+            return CategoryFault{CategoryFault::LineTooLong, number};
         if (const std::optional<CategoryFault> wrong = headerLineFault(number, *line))
-            return fault(*wrong);
+            return wrong;
     }
     return std::nullopt;
 }

@@ -14,8 +14,8 @@ class QIODevice;
 // Category files: a ten-line header (signature, title, author, version, date,
 // sample word, comment, declared word count, two reserved lines), then one
 // word or phrase per line. Single-byte Windows-1252 text. A line ends at a
-// carriage return or at a carriage return followed by a line feed; a lone
-// line feed is part of the line.
+// carriage return, a line feed, or the two together (CR LF), as the editors
+// of one platform or another write them; a file may mix them.
 
 // The header's lines, before the first word line.
 constexpr int HeaderLines = 10;
@@ -33,7 +33,7 @@ struct CategoryInfo {
 
 // The longest header line a category file may have. Past it the file is no
 // category file: anything dropped into the folder is checked, and a large
-// file without a carriage return must not be read whole.
+// file without a line end must not be read whole.
 constexpr qsizetype MaxHeaderLine = 64 * 1024;
 
 // True when the file has ten lines, the first exactly "WORDROP" and the
@@ -55,13 +55,9 @@ struct CategoryFault {
         Unreadable,     // cannot be opened
         EndsEarly,      // fewer than ten lines; line is the last one there is
         LineTooLong,    // a header line past MaxHeaderLine bytes
-        LoneLineFeed,   // a line feed without a carriage return before it
         ByteOrderMark,  // line 1 starts with the mark of UTF-8 text
         Signature,      // line 1 is not "WORDROP"
         Count,          // line 8 has a leading-number value of 0
-        // Found only by the checker: the game loads the file, but a word
-        // line holds a lone line feed, as when only the header has CR LF.
-        MixedLineEnds,
     };
     Kind kind;
     int line = 0;
@@ -69,9 +65,7 @@ struct CategoryFault {
 };
 
 // Nothing for a category file, else the first header line, in file order,
-// that makes IsCategoryFile false, and why. Where a lone line feed ran the
-// header together, the lines are counted as an editor shows them: the fault
-// is the text before that line feed, or else the line feed itself.
+// that makes IsCategoryFile false, and why.
 std::optional<CategoryFault> CategoryFileFault(const QString& path);
 std::optional<CategoryFault> CategoryFileFault(QIODevice& file);
 

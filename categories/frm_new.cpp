@@ -5,6 +5,7 @@
 #include "frm_new.h"
 
 #include "categories/category_check.h"
+#include "categories/category_folders.h"
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "shell/wordrop.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -50,6 +52,16 @@ void showField(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+// Lists of two languages may share a name: those not in the player's
+// language say which they are in.
+QString entryName(const QString& fileName, const QString& language, const QString& playersLanguage)
+{
+    if (language == playersLanguage)
+        return fileName;
+    //: A list not in the player's language: %1 is its file name, %2 its language's code, as "de" or "en".
+    return frmNew::tr("%1 (%2)").arg(fileName, language.isEmpty() ? QStringLiteral("en") : language);
 }
 
 QPushButton* button(const QString& caption, QWidget* window, int left)
@@ -118,7 +130,7 @@ void frmNew::Form_Load()
     // A file of the player's takes a shipped one's place only if the game can
     // play it; else the shipped file stays, and the player hears why theirs
     // was passed over.
-    fileCategory->SetPaths({CategoryPath, OwnCategoryPath}, [&](const QByteArray& own) {
+    const auto replaces = [&](const QByteArray& own) {
         const std::optional<CategoryFault> fault = CategoryFileFault(OpenablePath(own).path());
         if (fault && !PassedOverTold.contains(own)) {
             PassedOverTold.insert(own);
@@ -128,15 +140,21 @@ void frmNew::Form_Load()
                                     .arg(QFile::decodeName(own), CategoryFaultReason(*fault));
         }
         return !fault;
-    });
+    };
     listCategory->Clear();
     CategoryFiles.clear();
     SelectedCategories = 0;
     SelectedWords = 0;
-    for (int i = 0; i < fileCategory->ListCount(); ++i) {
-        const CategoryFile file{fileCategory->NativeName(i), fileCategory->NativePath(i)};
-        if (IsCategoryFile(OpenablePath(file.path).path())) {
-            listCategory->AddItem(fileCategory->List(i));
+    const QList<CategoryFolders> languages = categoryFolders(CategoryPath, OwnCategoryPath, QLocale::system().uiLanguages());
+    fileCategory->Clear();
+    for (const CategoryFolders& language : languages) {
+        const int listed = fileCategory->ListCount();
+        fileCategory->AddPaths({language.shipped, language.own}, replaces);
+        for (int i = listed; i < fileCategory->ListCount(); ++i) {
+            const CategoryFile file{fileCategory->NativeName(i), fileCategory->NativePath(i), language.language};
+            if (!IsCategoryFile(OpenablePath(file.path).path()))
+                continue;
+            listCategory->AddItem(entryName(fileCategory->List(i), language.language, languages.first().language));
             CategoryFiles.append(file);
         }
     }
@@ -227,8 +245,9 @@ void frmNew::cmdEdit_Click()
     // their own folder, which takes the shipped file's place from now on. A
     // copy that cannot be made leaves the shipped file to be read.
     CategoryFile& file = CategoryFiles[i];
-    const QByteArray copy = QFile::encodeName(OwnCategoryPath) + file.name;
-    if (file.path != copy && CopyToNewFile(file.path, copy))
+    const QString folder = OwnCategoryPath + (file.language.isEmpty() ? QString() : file.language + u'/');
+    const QByteArray copy = QFile::encodeName(folder) + file.name;
+    if (file.path != copy && QDir().mkpath(folder) && CopyToNewFile(file.path, copy))
         file.path = copy;
     OpenFile(file.path, tr("New Game"));
 }

@@ -38,7 +38,8 @@ public:
 
     QString CategoryPath;
     // The player's own category folder: its files are listed beside the
-    // shipped ones, and one of the same name takes the shipped file's place.
+    // shipped ones, and one of the same name takes the shipped file's place;
+    // so too in each language's sub-folder.
     QString OwnCategoryPath;
     qint32 SelectedCategories = 0;
     // Each declared count may reach the 32-bit limit, so their sum is wider.
@@ -46,10 +47,12 @@ public:
     // Row i describes the file of list entry i; it grows with the folder.
     QList<CategoryInfo> CategoryTable;
     // Row i is the file of list entry i: its name as its folder holds it (the
-    // entry shows it decoded, which may not spell it) and its path.
+    // entry shows it decoded, which may not spell it), its path, and the
+    // language of its list, empty for English.
     struct CategoryFile {
         QByteArray name;
         QByteArray path;
+        QString language;
     };
     QList<CategoryFile> CategoryFiles;
     // The categories checked when Start was pressed, in list order; Cancel

@@ -55,11 +55,6 @@
         <translation>Zeile %1: länger als %2 Bytes, so viel darf eine Kopfzeile höchstens haben</translation>
     </message>
     <message>
-        <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
-        <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation>Zeile %1: endet mit einem Zeilenvorschub allein; eine Zeile muss mit CR LF (oder CR) enden</translation>
-    </message>
-    <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
         <translation>Zeile %1: beginnt mit der Byte-Order-Mark von UTF-8-Text; speichere die Datei als Windows-1252-Text</translation>
     </message>
@@ -72,10 +67,6 @@
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
         <translation>Zeile %1: erwartet die Anzahl der Wörter, eine Zahl ungleich 0 am Anfang der Zeile; gefunden %2</translation>
-    </message>
-    <message>
-        <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation>Zeile %1: die Datei mischt Zeilenenden; ein Zeilenvorschub allein macht die Zeilen ab hier zu einem einzigen Wort: beende jede Zeile mit CR LF (oder CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
@@ -725,6 +716,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     <message>
         <source>Select Category</source>
         <translation>Kategorie wählen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A list not in the player&apos;s language: %1 is its file name, %2 its language&apos;s code, as &quot;de&quot; or &quot;en&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -55,11 +55,6 @@
         <translation>línea %1: más de %2 bytes, lo máximo que cabe en una línea de cabecera</translation>
     </message>
     <message>
-        <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
-        <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation>línea %1: termina con un salto de línea solo; una línea tiene que terminar con CR LF (o CR)</translation>
-    </message>
-    <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
         <translation>línea %1: empieza con la marca de orden de bytes de un texto UTF-8; guarda el archivo como texto Windows-1252</translation>
     </message>
@@ -72,10 +67,6 @@
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
         <translation>línea %1: se esperaba el número de palabras, un número distinto de 0 al principio de la línea; se encontró %2</translation>
-    </message>
-    <message>
-        <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation>línea %1: el archivo mezcla finales de línea; con un salto de línea solo, las líneas desde aquí se juntan en una sola palabra: termina cada línea con CR LF (o CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
@@ -725,6 +716,11 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>Select Category</source>
         <translation>Elige una categoría</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A list not in the player&apos;s language: %1 is its file name, %2 its language&apos;s code, as &quot;de&quot; or &quot;en&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -55,11 +55,6 @@
         <translation>ligne %1 : plus de %2 octets, le maximum pour une ligne d&apos;en-tête</translation>
     </message>
     <message>
-        <source>line %1: ends with a line feed alone; a line must end with CR LF (or CR)</source>
-        <extracomment>CR is a carriage return, LF a line feed.</extracomment>
-        <translation>ligne %1 : se termine par un saut de ligne seul ; une ligne doit se terminer par CR LF (ou CR)</translation>
-    </message>
-    <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
         <translation>ligne %1 : commence par l&apos;indicateur d&apos;ordre des octets d&apos;un texte UTF-8 ; enregistrez le fichier en texte Windows-1252</translation>
     </message>
@@ -72,10 +67,6 @@
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
         <translation>ligne %1 : nombre de mots attendu, un nombre autre que 0 en début de ligne ; trouvé %2</translation>
-    </message>
-    <message>
-        <source>line %1: the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR LF (or CR)</source>
-        <translation>ligne %1 : le fichier mélange les fins de ligne ; avec un saut de ligne seul, les lignes à partir d&apos;ici ne font qu&apos;un seul mot : terminez chaque ligne par CR LF (ou CR)</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
@@ -725,6 +716,11 @@ Vous avez joué tous les mots de la partie.</translation>
     <message>
         <source>Select Category</source>
         <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A list not in the player&apos;s language: %1 is its file name, %2 its language&apos;s code, as &quot;de&quot; or &quot;en&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

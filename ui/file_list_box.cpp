@@ -50,6 +50,12 @@ FileListBox::FileListBox(QWidget* parent) : ListBox(parent) {}
 void FileListBox::SetPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces)
 {
     path_ = folders.value(0);
+    clear();
+    AddPaths(folders, replaces);
+}
+
+void FileListBox::AddPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces)
+{
     std::vector<Entry> files;
     QHash<QByteArray, size_t> listedAt;
     for (const QString& folder : folders) {
@@ -75,7 +81,6 @@ void FileListBox::SetPaths(const QStringList& folders, const std::function<bool(
             return folded < 0;
         return a.shown != b.shown ? a.shown < b.shown : a.native < b.native;
     });
-    clear();
     for (const Entry& file : files) {
         auto* item = new QListWidgetItem(file.shown);
         item->setData(NameRole, file.native);

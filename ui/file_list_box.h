@@ -26,6 +26,9 @@ public:
     // takes the place of the file of the same name in an earlier one, if
     // `replaces` (given its native path) allows it, else it is left out.
     void SetPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces = {});
+    // As SetPaths, but the files of these folders come after those listed,
+    // sorted among themselves.
+    void AddPaths(const QStringList& folders, const std::function<bool(const QByteArray&)>& replaces = {});
     QByteArray NativeName(int index) const;  // empty outside the list
     QByteArray NativePath(int index) const;  // empty outside the list
 

@@ -19,10 +19,6 @@ ProgramRun check(const QStringList& files, const QString& folder)
 }
 
 const QString EndsEarly = QStringLiteral("; a category file starts with ten header lines");
-const QString LoneLineFeed = QStringLiteral("ends with a line feed alone; a line must end with CR LF (or CR)");
-const QString MixedLineEnds = QStringLiteral(
-    "the file mixes line ends; a line feed alone runs the lines from here on into one word: end every line with CR "
-    "LF (or CR)");
 const QString Signature =
     QStringLiteral("line 1: expected the signature WORDROP, in capitals and alone on the line; found ");
 
@@ -68,14 +64,18 @@ private slots:
         QTest::newRow("count and a word") << header("WORDROP", "25 words") << "ok: 0 words (declared 25)" << 0;
         QTest::newRow("carriage returns only") << header().replace("\r\n", "\r") + "a\rb" << "ok: 2 words (declared 3)"
                                                << 0;
-        // After the header the game takes a lone line feed as part of a word
-        // line; the writer meant a line end, and hears of it by line.
-        QTest::newRow("line feeds after the header") << header() + "a\nb\nc\n" << "line 11: " + MixedLineEnds << 1;
-        QTest::newRow("line feed in a later word line") << header() + "one\r\ntwo\nthree\r\n" << "line 12: " + MixedLineEnds
-                                                        << 1;
-        QTest::newRow("line feed ending the file") << header() + "one\r\ntwo\n" << "line 12: " + MixedLineEnds << 1;
-        QTest::newRow("line feeds past the longest word") << header() + QByteArray(130, 'x') + "\r\nb\nc"
-                                                          << "line 12: " + MixedLineEnds << 1;
+        // Lines end as any editor writes them, a line feed alone included,
+        // mixed too; a line feed then a carriage return leave an empty line.
+        QTest::newRow("line feeds only") << header().replace("\r\n", "\n") + "a\nb\nc\n" << "ok: 3 words (declared 3)"
+                                         << 0;
+        QTest::newRow("line feeds after the header") << header() + "a\nb\nc\n" << "ok: 3 words (declared 3)" << 0;
+        QTest::newRow("all three mixed") << "WORDROP\rTitle\n" + header().sliced(header().indexOf("Author"))
+                                                + "one\r\ntwo\nthree\r"
+                                         << "ok: 3 words (declared 3)" << 0;
+        QTest::newRow("line feed ending the file") << header() + "one\r\ntwo\n" << "ok: 2 words (declared 3)" << 0;
+        QTest::newRow("line feed past the longest word") << header() + QByteArray(130, 'x') + "\nb\nc"
+                                                         << "ok: 2 words (declared 3)" << 0;
+        QTest::newRow("line feed, then carriage return") << header() + "a\n\rb" << "ok: 2 words (declared 3)" << 0;
 
         QTest::newRow("empty") << QByteArray() << "the file is empty" + EndsEarly << 1;
         QTest::newRow("ends after nine lines") << header().first(header().lastIndexOf("Reserved"))
@@ -94,18 +94,14 @@ private slots:
         QTest::newRow("title past 64 KiB")
             << "WORDROP\r\n" + QByteArray(64 * 1024 + 1, 't') + header().sliced(header().indexOf("\r\nAuthor"))
             << "line 2: longer than 65536 bytes, the most a header line may hold" << 1;
-        // Written with lone line feeds, the whole header is one line.
-        QTest::newRow("line feeds only") << header().replace("\r\n", "\n") + "word\n" << "line 1: " + LoneLineFeed << 1;
-        QTest::newRow("line feeds from line 3") << "WORDROP\r\nTitle\r\n" + header().sliced(header().indexOf("Author")).replace("\r\n", "\n")
-                                                << "line 3: " + LoneLineFeed << 1;
-        QTest::newRow("large file of line feeds") << "WORDROP\n" + QByteArray("word\n").repeated(20'000)
-                                                  << "line 1: " + LoneLineFeed << 1;
-        // The first fault in file order is the one reported, the lines
-        // counted as an editor shows them.
+        // The first fault in file order is the one reported, whatever the
+        // line ends.
         QTest::newRow("signature before line feeds") << "wordrop\r\n" + header().sliced(9).replace("\r\n", "\n")
                                                      << Signature + "\"wordrop\"" << 1;
         QTest::newRow("lower-case signature, line feeds only") << header("wordrop").replace("\r\n", "\n")
                                                                << Signature + "\"wordrop\"" << 1;
+        QTest::newRow("a list without a header, line feeds only") << "WORDROP\n" + QByteArray("word\n").repeated(20'000)
+                                                                  << Count + "\"word\"" << 1;
         QTest::newRow("another kind of text") << QByteArray("name: value\nother: value\n")
                                               << Signature + "\"name: value\"" << 1;
         QTest::newRow("count before a line feed") << header("WORDROP", "many\n3") << Count + "\"many\"" << 1;

@@ -38,8 +38,7 @@ class TestCategoryFile : public QObject {
     QString write(const QByteArray& bytes) { return dir.write(QString::number(++files), bytes); }
 
 private slots:
-    // Only a file whose ten header lines follow the rules is offered; lines
-    // end at CR or CR LF, never at a lone LF.
+    // Only a file whose ten header lines follow the rules is offered.
     void aCategoryFileNeedsTenLinesWithSignatureAndCount_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -57,8 +56,6 @@ private slots:
             << QByteArray("WORDROP\r\nT\r\nA\r\nV\r\nD\r\nS\r\nC\r\n5\r\n\r\n\r\n") << true;
         QTest::newRow("tenth line without terminator") << header().chopped(2) << true;
         QTest::newRow("ends after nine lines") << header().first(header().lastIndexOf("Reserved")) << false;
-        QTest::newRow("carriage returns only") << header().replace("\r\n", "\r") << true;
-        QTest::newRow("line feeds only") << header().replace("\r\n", "\n") + "word\n" << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
     void aCategoryFileNeedsTenLinesWithSignatureAndCount()
@@ -69,6 +66,47 @@ private slots:
         QBuffer inMemory(&bytes);
         QVERIFY(inMemory.open(QIODevice::ReadOnly));
         QCOMPARE(IsCategoryFile(inMemory), valid);
+    }
+
+    // A file reads the same whichever line ends its editor wrote: CR LF,
+    // LF or CR, or a mix of them, with or without one after the last line;
+    // its header and its word lines alike, from a file and from memory.
+    void everyKindOfLineEndReadsAlike_data()
+    {
+        QTest::addColumn<QByteArrayList>("lineEnds");  // taken in turn, line by line
+        QTest::addColumn<bool>("endsLastLine");
+        QTest::newRow("CR LF") << QByteArrayList{"\r\n"} << true;
+        QTest::newRow("LF") << QByteArrayList{"\n"} << true;
+        QTest::newRow("CR") << QByteArrayList{"\r"} << true;
+        QTest::newRow("mixed") << QByteArrayList{"\r\n", "\n", "\r"} << true;
+        QTest::newRow("mixed, LF first") << QByteArrayList{"\n", "\r", "\r\n"} << true;
+        QTest::newRow("LF, last line open") << QByteArrayList{"\n"} << false;
+        QTest::newRow("CR, last line open") << QByteArrayList{"\r"} << false;
+    }
+    void everyKindOfLineEndReadsAlike()
+    {
+        QFETCH(QByteArrayList, lineEnds);
+        QFETCH(bool, endsLastLine);
+        const QByteArrayList lines{"WORDROP", " Caf\xe9s ", "Team", "1.0", "2026", "cat", "Animals", "4", "", "r",
+                                   "cat", "", "  new york  ", "cr\xe8me"};
+        QByteArray bytes;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            bytes += lines[i];
+            if (i + 1 < lines.size() || endsLastLine)
+                bytes += lineEnds[i % lineEnds.size()];
+        }
+        const QString path = write(bytes);
+        QBuffer inMemory(&bytes);
+        QVERIFY(inMemory.open(QIODevice::ReadOnly));
+        QVERIFY(IsCategoryFile(path));
+        QVERIFY(IsCategoryFile(inMemory));
+        const CategoryInfo info = ReadCategoryHeader(path);
+        QCOMPARE((QStringList{info.Title, info.Author, info.Version, info.Date, info.Sample, info.Comment,
+                              info.WordCount}),
+                 (QStringList{" Cafés ", "Team", "1.0", "2026", "cat", "Animals", "4"}));
+        const Words words = readWords(path);
+        QCOMPARE(words.counts, QList<qint32>{4});
+        QCOMPARE(words.lines, (QStringList{"cat", "", "  new york  ", "crème"}));
     }
 
     // What cannot be read as a plain file is no category, quietly, and the
@@ -99,24 +137,24 @@ private slots:
         QVERIFY(readWords(path).counts.isEmpty());
     }
 
-    // The header fields are lines 2 to 8 exactly as written: blanks, lone
-    // line feeds and Windows-1252 letters included.
+    // The header fields are lines 2 to 8 exactly as written: blanks and
+    // Windows-1252 letters included.
     void theHeaderKeepsItsLinesAsWritten()
     {
         const QString path = write("WORDROP\r\n Caf\xe9s \r\nWordrop Team\r\n1.0\r\n2026-12-13\r\n"
-                                   "cr\xe8me br\xfbl\xe9\r\nPrices in \x80\nand more\r\n 12 words\r\nr\r\nr\r\n");
+                                   "cr\xe8me br\xfbl\xe9\r\nPrices in \x80\r\n 12 words\r\nr\r\nr\r\n");
         const CategoryInfo info = ReadCategoryHeader(path);
         QCOMPARE(info.Title, " Cafés ");
         QCOMPARE(info.Author, "Wordrop Team");
         QCOMPARE(info.Version, "1.0");
         QCOMPARE(info.Date, "2026-12-13");
         QCOMPARE(info.Sample, "crème brûlé");
-        QCOMPARE(info.Comment, "Prices in €\nand more");
+        QCOMPARE(info.Comment, "Prices in €");
         QCOMPARE(info.WordCount, " 12 words");
     }
 
     // A header line may be long, but past 64 KiB the file is not a category
-    // file, so that a large file without carriage returns (anything dropped
+    // file, so that a large file without line ends (anything dropped
     // into the folder) is never read whole: its header reads as empty and it
     // hands over no words.
     void anOverlongHeaderLineMakesNoCategory_data()
@@ -129,8 +167,8 @@ private slots:
         QTest::newRow("title one byte longer") << title + 'x' + rest << false;
         QByteArray binary(4 * 1024 * 1024, '\0');
         for (qsizetype i = 0; i < binary.size(); ++i)
-            binary[i] = static_cast<char>(i % 251 == 13 ? 0 : i % 251);
-        QTest::newRow("4 MB without a carriage return") << "WORDROP" + binary << false;
+            binary[i] = static_cast<char>(i % 251 == '\r' || i % 251 == '\n' ? 0 : i % 251);
+        QTest::newRow("4 MB without a line end") << "WORDROP" + binary << false;
     }
     void anOverlongHeaderLineMakesNoCategory()
     {
@@ -158,7 +196,8 @@ private slots:
         QTest::newRow("blank line after the last") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("outer blanks kept") << QByteArray("  new york  \r\n") << QStringList{"  new york  "};
         QTest::newRow("carriage returns only") << QByteArray("a\r\rb\r") << QStringList{"a", "", "b"};
-        QTest::newRow("lone line feed inside") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
+        QTest::newRow("line feeds only") << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"};
+        QTest::newRow("a line feed, then a carriage return") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
         QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80\x9c\r\n") << QStringList{"café €œ"};
         // Past the longest line a word is taken from, only enough is kept to
         // tell the line is longer.
@@ -169,6 +208,8 @@ private slots:
                                                       << QStringList{QString(128, u'w'), "b"};
         QTest::newRow("a long last line cut short") << "a\r\n" + QByteArray(5000, 'w')
                                                     << QStringList{"a", QString(128, u'w')};
+        QTest::newRow("a long line cut short at a line feed") << QByteArray(5000, 'w') + "\n\nb"
+                                                              << QStringList{QString(128, u'w'), "", "b"};
     }
     void everyLineAfterTheHeaderIsHandedOver()
     {
@@ -206,22 +247,24 @@ private slots:
         QCOMPARE(DeclaredWordCount(QString::fromLatin1(countLine)), declared);
     }
 
-    // A CR LF pair is one terminator even where it straddles two reads of a
-    // long file: empty lines at both byte parities come out one each.
-    void aLongFileOfEmptyLinesGivesOneLinePerTerminator_data()
+    // A line end is one line end even where it falls at the edge of a read
+    // of a long file (a CR LF pair straddling two reads at either byte
+    // parity): each gives one empty line.
+    void aLongFileOfEmptyLinesGivesOneLinePerLineEnd_data()
     {
         QTest::addColumn<QByteArray>("lead");
-        QTest::newRow("even") << QByteArray();
-        QTest::newRow("odd") << QByteArray("x\r\n");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF, even") << QByteArray() << QByteArray("\r\n");
+        QTest::newRow("CR LF, odd") << QByteArray("x\r\n") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray() << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray() << QByteArray("\r");
     }
-    void aLongFileOfEmptyLinesGivesOneLinePerTerminator()
+    void aLongFileOfEmptyLinesGivesOneLinePerLineEnd()
     {
         QFETCH(QByteArray, lead);
+        QFETCH(QByteArray, lineEnd);
         constexpr int count = 400'000;
-        QByteArray body = lead;
-        for (int i = 0; i < count; ++i)
-            body += "\r\n";
-        const Words words = readWords(write(header() + body + "last"));
+        const Words words = readWords(write(header() + lead + lineEnd.repeated(count) + "last"));
         QCOMPARE(words.lines.size(), count + 1 + (lead.isEmpty() ? 0 : 1));
         QCOMPARE(words.lines.last(), "last");
         QCOMPARE(words.lines.count(QString()), count);

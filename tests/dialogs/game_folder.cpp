@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <dirent.h>
 #include <fcntl.h>
@@ -64,12 +65,12 @@ void GameFolder::addFile(const QString& name, const QByteArray& content)
 
 void GameFolder::addOwnFile(const QString& name, const QByteArray& content)
 {
-    QDir().mkpath(ownCategories());
     write(ownCategories() + u'/' + name, content);
 }
 
 void GameFolder::write(const QString& path, const QByteArray& content)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write fixture %s", qPrintable(path));

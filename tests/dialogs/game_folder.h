@@ -27,6 +27,7 @@ public:
     // program (named after it) keeps them; the game makes it.
     QString ownCategories() const;
 
+    // A name may lead into a sub-folder ("de/Tiere.txt"), made for it if need be.
     void addFile(const QString& name, const QByteArray& content);
     // A file in the player's own category folder, made for it if need be.
     void addOwnFile(const QString& name, const QByteArray& content);

@@ -425,8 +425,46 @@ private slots:
         QCOMPARE(playAll(app), titles.join(u'\r').toUpper() + u'\r');
     }
 
-    // A file of the player's that is no category file (saved with line
-    // feeds alone after Edit, say) does not take the shipped file's place:
+    // New Game lists the lists of the player's language first, then the
+    // English ones, then the other languages'. A name shows once per
+    // language, the lists not in the player's language marked with their
+    // language's code, and each entry plays its own file: the player's own
+    // file in place of the shipped one of its name and language. Run in
+    // English, and in German by a second run of this test with LANGUAGE=de.
+    void thePlayersLanguageIsListedFirst()
+    {
+        GameFolder folder;
+        for (const char* name : {"Animals.txt", "Sport.txt", "de/Sport.txt", "de/Tiere.txt", "fr/Animaux.txt"})
+            folder.addFile(QString::fromLatin1(name), GameFolder::category("shipped", "1", {QStringLiteral("shipped ") + name}));
+        for (const char* name : {"de/Voegel.txt", "fr/Animaux.txt"})
+            folder.addOwnFile(QString::fromLatin1(name), GameFolder::category("own", "1", {QStringLiteral("own ") + name}));
+        Wordrop app(folder.path());
+        frmNew& dialog = app.newGame();
+        dialog.Load();
+
+        const QStringList english{"Animals.txt", "Sport.txt"};
+        const QStringList englishWords{"shipped Animals.txt", "shipped Sport.txt"};
+        const QStringList german{"Sport.txt", "Tiere.txt", "Voegel.txt"};
+        const QStringList germanWords{"shipped de/Sport.txt", "shipped de/Tiere.txt", "own de/Voegel.txt"};
+        const auto marked = [](const QStringList& names, const QString& language) {
+            QStringList out;
+            for (const QString& name : names)
+                out << name + " (" + language + ')';
+            return out;
+        };
+        const QStringList french = marked({"Animaux.txt"}, "fr");
+        const QStringList frenchWords{"own fr/Animaux.txt"};
+        if (qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("de"))) {
+            QCOMPARE(entries(dialog.listCategory), german + marked(english, "en") + french);
+            QCOMPARE(playAll(app), (germanWords + englishWords + frenchWords).join(u'\r').toUpper() + u'\r');
+        } else {
+            QCOMPARE(entries(dialog.listCategory), english + marked(german, "de") + french);
+            QCOMPARE(playAll(app), (englishWords + germanWords + frenchWords).join(u'\r').toUpper() + u'\r');
+        }
+    }
+
+    // A file of the player's that is no category file (its signature
+    // written in small letters, say) does not take the shipped file's place:
     // the shipped one is listed and played. As the dialog shows, a box names
     // the player's file and the checker's reason, once a run: the dialog is
     // loaded again for every game, and says nothing more of it.
@@ -435,7 +473,7 @@ private slots:
         GameFolder folder;
         folder.addFile(QStringLiteral("a"), GameFolder::category("shipped a", "1", {"shipped a"}));
         folder.addFile(QStringLiteral("b"), GameFolder::category("shipped b", "1", {"shipped b"}));
-        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("\r\n", "\n"));
+        folder.addOwnFile(QStringLiteral("b"), GameFolder::category("own b", "1", {"own b"}).replace("WORDROP", "wordrop"));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
         dialog.Load();
@@ -450,8 +488,8 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(seen.text, folder.ownCategories()
                                 + QStringLiteral("/b is not a category file, so the game's own file of that name is "
-                                                 "listed instead.\nline 1: ends with a line feed alone; a line must "
-                                                 "end with CR LF (or CR)"));
+                                                 "listed instead.\nline 1: expected the signature WORDROP, in "
+                                                 "capitals and alone on the line; found \"wordrop\""));
         QCOMPARE(playAll(app), QStringLiteral("SHIPPED A\rSHIPPED B\r"));
 
         QVERIFY(!dialog.IsLoaded());
@@ -539,17 +577,21 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("a shipped file") << "shipped" << "own";
-        QTest::newRow("the player's own file") << "own" << "own";
-        QTest::newRow("no own folder can be made") << "shipped, own folder blocked" << "shipped";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a shipped file") << "shipped" << "own" << "Birds.txt";
+        QTest::newRow("the player's own file") << "own" << "own" << "Birds.txt";
+        QTest::newRow("no own folder can be made") << "shipped, own folder blocked" << "shipped" << "Birds.txt";
+        // The copy goes into the language's folder among the player's own.
+        QTest::newRow("a shipped German file") << "shipped" << "own" << "de/Vögel.txt";
+        QTest::newRow("the player's own German file") << "own" << "own" << "de/Vögel.txt";
     }
     void editWorksOnThePlayersOwnCopy()
     {
         QFETCH(QString, where);
         QFETCH(QString, opened);
+        QFETCH(QString, name);
         GameFolder folder;
         const QByteArray original = GameFolder::category("Birds", "1", {"owl"});
-        const QString name = QStringLiteral("Birds.txt");
         if (where == QLatin1String("own"))
             folder.addOwnFile(name, original);
         else

@@ -53,6 +53,7 @@ check "the program is installed with its data beside it" \
 for language in de fr es; do
   check "the manual in $language is installed beside the English one" test -f "$lib/Help/$language/index.html"
   check "the game's texts in $language are installed" test -s "$lib/translations/wordrop_$language.qm"
+  check "the lists in $language are installed" test "$(find "$lib/Categories/$language" -type f | wc -l)" -ge 10
 done
 grep -q 'qt6-translations-l10n' <<<"$depends" || fail "the toolkit's translations are not a dependency"
 check "the command among the games leads to the program" \

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The language part of a language tag ("de-DE", "de_DE", "de"), in small
+// letters; empty unless it is a language code, two or three letters, so that
+// a tag never names any folder but a language's own.
+QString languageOf(const QString& tag);
+
+// Of the languages the player reads, in their order of preference (as
+// QLocale::uiLanguages() gives them), the first the game has something in,
+// as `offered` tells; empty for English, which comes when it comes first or
+// nothing else is offered.
+QString playerLanguage(const QStringList& uiLanguages, const std::function<bool(const QString&)>& offered);
