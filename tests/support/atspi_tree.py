@@ -27,9 +27,10 @@ def showing(node):
 
 def walk(node, path=()):
     yield node, path
-    # A text box's own parts, a tab strip's scroll buttons and a menu's closed
-    # popup are the toolkit's parts of one control, not controls of the window.
-    if node.getRoleName() in ("text", "page tab list", "menu item", "menu", "menu bar"):
+    # A text box's own parts, a tab strip's scroll buttons, a menu's closed
+    # popup and a list's rows (scrolled out of view or not) are the toolkit's
+    # parts of one control, not controls of the window.
+    if node.getRoleName() in ("text", "page tab list", "menu item", "menu", "menu bar", "list", "list box"):
         return
     for child in node:
         if child is not None:
