@@ -102,7 +102,7 @@ constexpr std::array<char, 256> baseLetterByte = [] {
     return table;
 }();
 
-char baseLetter(QChar c)
+char encodedBaseLetter(QChar c)
 {
     return baseLetter(encodeOne(c.unicode()));
 }
