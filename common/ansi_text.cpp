@@ -4,6 +4,9 @@
 
 #include "ansi_text.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 // Bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the
 // control character of the same number so that they survive a round trip.
@@ -74,3 +77,37 @@ constexpr std::array<char, 256> ansiUpperByte = [] {
         table[b] = encodeOne(ansiUpper(QChar(unicodeOf[b])).unicode());
     return table;
 }();
+
+namespace {
+struct LetterForms {
+    char base;
+    std::u16string_view forms;
+};
+// Ð and Þ are letters of their own, not a D or a T with a mark.
+constexpr LetterForms accented[] = {
+    {'A', u"ÀÁÂÃÄÅÆàáâãäåæ"}, {'C', u"Çç"}, {'E', u"ÈÉÊËèéêë"}, {'I', u"ÌÍÎÏìíîï"}, {'N', u"Ññ"},
+    {'O', u"ÒÓÔÕÖØŒòóôõöøœ"}, {'S', u"Ššß"}, {'U', u"ÙÚÛÜùúûü"}, {'Y', u"ÝŸýÿ"}, {'Z', u"Žž"},
+};
+}
+
+constexpr std::array<char, 256> baseLetterByte = [] {
+    std::array<char, 256> table{};
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        table[static_cast<unsigned char>(c)] = c;
+        table[static_cast<unsigned char>(c + ('a' - 'A'))] = c;
+    }
+    for (const LetterForms& letter : accented)
+        for (const char16_t form : letter.forms)
+            table[static_cast<unsigned char>(encodeOne(form))] = letter.base;
+    return table;
+}();
+
+char encodedBaseLetter(QChar c)
+{
+    return baseLetter(encodeOne(c.unicode()));
+}
+
+bool holdsLetter(QStringView text, char letter)
+{
+    return std::any_of(text.begin(), text.end(), [letter](QChar c) { return baseLetter(c) == letter; });
+}

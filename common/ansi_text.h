@@ -42,3 +42,26 @@ inline char ansiUpper(char byte)
 {
     return ansiUpperByte[static_cast<unsigned char>(byte)];
 }
+
+// The letter A to Z a Windows-1252 letter is hidden and found by in play, in
+// either case: itself for A to Z, the base letter for an accented one (É by
+// E), and Æ by A, Œ by O, ß by S. 0 for any other character, which is shown
+// from the start.
+extern const std::array<char, 256> baseLetterByte;
+inline char baseLetter(char byte)
+{
+    return baseLetterByte[static_cast<unsigned char>(byte)];
+}
+// The same for a character; 0 for one the code page lacks. Inline for the
+// characters that are their own byte, as the engine asks for every
+// character of every word it draws and every guess.
+char encodedBaseLetter(QChar c);
+inline char baseLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return baseLetterByte[u];
+    return encodedBaseLetter(c);
+}
+// Whether text holds a character found by letter (A to Z).
+bool holdsLetter(QStringView text, char letter);

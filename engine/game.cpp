@@ -10,11 +10,6 @@
 #include <QDateTime>
 #include <algorithm>
 
-namespace {
-bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
-}
-
 void Game::InitPlayList()
 {
     random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
@@ -58,13 +53,14 @@ QByteArrayView Game::DrawWord()
     return playList_.length() == 0 ? QByteArrayView() : playList_.draw(random());
 }
 
-// Every non-letter is shown from the start and not counted as hidden.
+// Every character without a base letter is shown from the start and not
+// counted as hidden.
 void Game::MaskWord()
 {
     MaskedWord.fill(u'*', CurrentWord.size());
     QChar* mask = MaskedWord.data();
     for (const QChar c : std::as_const(CurrentWord)) {
-        if (!isLetter(c)) {
+        if (!baseLetter(c)) {
             *mask = c;
             CharsLeft = checkedSub<qint16>(CharsLeft, 1);
         }
@@ -83,7 +79,7 @@ bool Game::NextWord(qint16 minLength)
             CurrentWord.clear();
             return false;
         }
-    } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), [](char c) { return isLetter(c); }));
+    } while (drawn.size() < minLength || std::none_of(drawn.begin(), drawn.end(), [](char c) { return baseLetter(c); }));
     // The strings keep their buffers from word to word (resize and fill
     // reuse them): a dictionary-sized game plays millions of words.
     CurrentWord.resize(drawn.size());
@@ -92,22 +88,25 @@ bool Game::NextWord(qint16 minLength)
     CharsLeft = checkedNarrow<qint16>(CurrentWord.size());
     MaskWord();
     WrongGuesses = 0;
-    QChar hint;
+    // An accented letter drawn gives its base letter, which reveals all its forms.
+    char hint;
     do {
-        hint = CurrentWord.at(static_cast<qsizetype>(random() * CurrentWord.size()));
-    } while (!isLetter(hint));
-    HintLetter.fill(hint, 1);
-    GuessLetter(hint);
+        hint = baseLetter(CurrentWord.at(static_cast<qsizetype>(random() * CurrentWord.size())));
+    } while (!hint);
+    HintLetter.fill(QLatin1Char(hint), 1);
+    GuessLetter(QLatin1Char(hint));
     return true;
 }
 
+// A letter A to Z reveals each of its forms as written.
 bool Game::GuessLetter(QChar letter)
 {
     bool hit = false;
     QChar* mask = MaskedWord.data();
     for (const QChar c : std::as_const(CurrentWord)) {
-        if (c == letter) {
-            *mask = letter;
+        const char base = baseLetter(c);
+        if (base && letter == QLatin1Char(base)) {
+            *mask = c;
             CharsLeft = checkedSub<qint16>(CharsLeft, 1);
             hit = true;
         }

@@ -32,6 +32,7 @@ public:
     // The same for a line of Windows-1252 bytes, as category files hold them.
     void AddWord(QByteArrayView ansiText);
     bool NextWord(qint16 minLength);
+    // Reveals every character whose base letter (baseLetter) is `letter`.
     bool GuessLetter(QChar letter);
 
     QString GetWord() const { return CurrentWord; }

@@ -4,6 +4,8 @@
 
 #include "shared_word.h"
 
+#include "common/ansi_text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -49,8 +51,9 @@ void SharedWord::displaySent(const QString& text, bool gameOver)
 {
     if (std::exchange(solved_, false)) {
         for (const QChar c : text) {
-            if (c >= u'A' && c <= u'Z' && !display_.contains(c))
-                chosen_[c.unicode() - u'A'] = true;
+            const char letter = baseLetter(c);
+            if (letter && !holdsLetter(display_, letter))
+                chosen_[letter - 'A'] = true;
         }
     }
     if (gameOver) {

@@ -13,30 +13,26 @@
 #include <algorithm>
 
 namespace {
-bool isLetter(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-
 bool hasLetter(const QString& word)
 {
-    return std::any_of(word.begin(), word.end(), isLetter);
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return baseLetter(c) != 0; });
 }
 
 // Guesses A to Z in turn, as a player at the letter buttons might, until the
-// word is won or lost; then every letter guessed, and nothing else, shows.
+// word is won or lost; then every letter guessed, in each of its forms, and
+// nothing else, shows.
 void playOut(Game& game, const QString& word)
 {
     const QChar hint = game.GetHintLetter().at(0);
-    require(word.contains(hint));
+    require(hint.unicode() >= u'A' && hint.unicode() <= u'Z' && holdsLetter(word, char(hint.unicode())));
     QString guessed = hint;
-    for (char16_t letter = u'A'; letter <= u'Z' && game.GetCharsLeft() > 0 && game.triesLeft() > 0; ++letter) {
-        if (letter == hint)
+    for (char letter = 'A'; letter <= 'Z' && game.GetCharsLeft() > 0 && game.triesLeft() > 0; ++letter) {
+        if (QLatin1Char(letter) == hint)
             continue;
         const qint16 left = game.GetCharsLeft();
-        const qsizetype found = word.count(QChar(letter));
-        require(game.GuessLetter(QChar(letter)) == (found > 0) && game.GetCharsLeft() == left - found);
-        guessed += QChar(letter);
+        const auto found = std::count_if(word.begin(), word.end(), [letter](QChar c) { return baseLetter(c) == letter; });
+        require(game.GuessLetter(QLatin1Char(letter)) == (found > 0) && game.GetCharsLeft() == left - found);
+        guessed += QLatin1Char(letter);
     }
     require(game.GetWrongGuesses() <= Game::wrongGuessLimit);
     // A word may hold a star of its own, shown from the start like any other
@@ -45,7 +41,8 @@ void playOut(Game& game, const QString& word)
     require(masked.size() == word.size());
     qint16 hidden = 0;
     for (qsizetype i = 0; i < word.size(); ++i) {
-        const bool shows = !isLetter(word[i]) || guessed.contains(word[i]);
+        const char letter = baseLetter(word[i]);
+        const bool shows = !letter || guessed.contains(QLatin1Char(letter));
         require(masked[i] == (shows ? word[i] : u'*'));
         hidden += shows ? 0 : 1;
     }

@@ -269,12 +269,16 @@ void frmHangman::guessLetter(qint16 Index, Player player)
     });
 }
 
+// A key that types an accented letter (é, ä, ñ, ß) plays its base letter.
 std::optional<qint16> frmHangman::enabledLetter(int charCode) const
 {
-    const QChar letter = ansiUpper(QChar(char16_t(charCode)));
-    if (letter >= u'A' && letter <= u'Z' && cmdLetter[letterIndex(letter)]->isEnabled())
-        return qint16(letterIndex(letter));
-    return std::nullopt;
+    const char letter = baseLetter(QChar(char16_t(charCode)));
+    if (!letter)
+        return std::nullopt;
+    const int index = letterIndex(QLatin1Char(letter));
+    if (!cmdLetter[index]->isEnabled())
+        return std::nullopt;
+    return qint16(index);
 }
 
 // Letters work whatever control has the focus; the control still gets the key.

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/ansi_text.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -222,7 +223,7 @@ void frmHangman::showLetterMarks()
         if (!wordShown || letter->isEnabled() || !word_.chosen(i))
             letter->setMark(Mark::None);
         else
-            letter->setMark(word.contains(QChar(u'A' + i)) ? Mark::Hit : Mark::Miss);
+            letter->setMark(holdsLetter(word, char('A' + i)) ? Mark::Hit : Mark::Miss);
     }
 }
 

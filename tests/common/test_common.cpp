@@ -68,6 +68,50 @@ private slots:
         QCOMPARE(ansiUpper(text).size(), 256);
     }
 
+    // Every letter of the code page with a base letter A to Z is found by
+    // it, in either case; nothing else is, not even a character outside the
+    // code page that shares a byte's number (U+008A is not Š, byte 0x8A).
+    void theBaseLetterTableFindsEachFormByItsLetter_data()
+    {
+        QTest::addColumn<QString>("forms");
+        QTest::addColumn<QString>("letters");  // '.' for none
+        QTest::newRow("plain") << "AZazMm" << "AZAZMM";
+        QTest::newRow("A") << "ÀÁÂÃÄÅÆàáâãäåæ" << QString(14, u'A');
+        QTest::newRow("C") << "Çç" << "CC";
+        QTest::newRow("E") << "ÈÉÊËèéêë" << QString(8, u'E');
+        QTest::newRow("I") << "ÌÍÎÏìíîï" << QString(8, u'I');
+        QTest::newRow("N") << "Ññ" << "NN";
+        QTest::newRow("O") << "ÒÓÔÕÖØŒòóôõöøœ" << QString(14, u'O');
+        QTest::newRow("S") << "Ššß" << "SSS";
+        QTest::newRow("U") << "ÙÚÛÜùúûü" << QString(8, u'U');
+        QTest::newRow("Y") << "ÝŸýÿ" << "YYYY";
+        QTest::newRow("Z") << "Žž" << "ZZ";
+        QTest::newRow("none") << QStringLiteral("ÐðÞþµªºƒ×÷€ ?-'09\u008a\u0101") << QString(19, u'.');
+    }
+    void theBaseLetterTableFindsEachFormByItsLetter()
+    {
+        QFETCH(QString, forms);
+        QFETCH(QString, letters);
+        QCOMPARE(forms.size(), letters.size());
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            const char letter = baseLetter(forms[i]);
+            QCOMPARE(QChar(QLatin1Char(letter ? letter : '.')), letters[i]);
+        }
+    }
+
+    // A byte and its character have the same base letter, and only the
+    // 52 letters A to Z and the 65 forms above have one.
+    void theBaseLetterOfAByteIsThatOfItsCharacter()
+    {
+        int found = 0;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QCOMPARE(baseLetter(byte), baseLetter(decodeAnsi(QByteArrayView(&byte, 1)).at(0)));
+            found += baseLetter(byte) != 0;
+        }
+        QCOMPARE(found, 52 + 65);
+    }
+
     // A path Qt can open reaches the file of any name. A name text can hold
     // is its own path; one it cannot hold, such as a lone 0xE9, goes through
     // the process's link to the file. A pipe is reached but is not a file,

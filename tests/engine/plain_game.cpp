@@ -10,7 +10,7 @@
 
 namespace {
 constexpr QChar CR = u'\r';
-bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isLetter(QChar c) { return baseLetter(c) != 0; }
 }
 
 void PlainGame::AddWord(QStringView text)
@@ -78,8 +78,8 @@ bool PlainGame::NextWord(qint16 minLength)
     do {
         hint = CurrentWord[static_cast<qsizetype>(random() * CurrentWord.size())];
     } while (!isLetter(hint));
-    HintLetter = hint;
-    GuessLetter(hint);
+    HintLetter = QLatin1Char(baseLetter(hint));
+    GuessLetter(HintLetter[0]);
     return true;
 }
 
@@ -87,8 +87,8 @@ bool PlainGame::GuessLetter(QChar letter)
 {
     bool hit = false;
     for (qsizetype i = 0; i < CurrentWord.size(); ++i) {
-        if (CurrentWord[i] == letter) {
-            MaskedWord[i] = letter;
+        if (isLetter(CurrentWord[i]) && QLatin1Char(baseLetter(CurrentWord[i])) == letter) {
+            MaskedWord[i] = CurrentWord[i];
             --CharsLeft;
             hit = true;
         }

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/ansi_text.h"
 #include "engine/game.h"
 #include "tests/engine/plain_game.h"
 #include "tests/support/test_main.h"
@@ -140,7 +141,7 @@ private slots:
         QTest::newRow("hyphen") << "WELL-DONE" << 0 << "W" << "W***-****" << 7;
         QTest::newRow("space") << "NEW YORK" << 0 << "N" << "N** ****" << 6;
         QTest::newRow("apostrophe") << "DON'T" << 0 << "D" << "D**'*" << 3;
-        QTest::newRow("accented letter") << "CAFÉ" << 0 << "C" << "C**É" << 2;
+        QTest::newRow("accented letter") << "CAFÉ" << 0 << "C" << "C***" << 3;
         QTest::newRow("hint occurs three times") << "BANANA" << 1 << "A" << "*A*A*A" << 3;
         QTest::newRow("one repeated letter") << "AAAA" << 2 << "A" << "AAAA" << 0;
     }
@@ -161,14 +162,14 @@ private slots:
         QCOMPARE(game.GetWrongGuesses(), 0);
     }
 
-    // The hint is drawn again until it lands on a letter A to Z.
+    // The hint is drawn again until it lands on a letter.
     void theHintNeverFallsOnANonLetter()
     {
-        Game game = gameOf({"É-B"});
+        Game game = gameOf({"Þ-B"});
         game.setRandomSource(numbers({0.0, aimAt(0, 3), aimAt(1, 3), aimAt(2, 3)}));
         QVERIFY(game.NextWord(0));
         QCOMPARE(game.GetHintLetter(), "B");
-        QCOMPARE(game.GetMaskedWord(), "É-B");
+        QCOMPARE(game.GetMaskedWord(), "Þ-B");
     }
 
     // A guess reveals every occurrence of its letter, compared exactly; a
@@ -198,6 +199,58 @@ private slots:
         QCOMPARE(game.GetMaskedWord(), mask);
         QCOMPARE(game.GetCharsLeft(), charsLeft);
         QCOMPARE(game.GetWrongGuesses(), wrong);
+    }
+
+    // A letter with a mark, and Æ, Œ and ß, is hidden like its base letter
+    // and found with it, shown as written; the hint drawn on such a form
+    // is its base letter. Letters that are their own (Þ) stay shown, and a
+    // word of A to Z alone plays as it always did.
+    void accentedLettersAreFoundByTheirBaseLetter_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("hintPosition");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<int>("charsLeft");
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("all forms of one letter") << "éléphant" << 1 << "L" << "E" << "ÉLÉ*****" << 5 << 0;
+        QTest::newRow("solved through its accents") << "éléphant" << 1 << "L" << "EPHANT" << "ÉLÉPHANT" << 0 << 0;
+        QTest::newRow("plain and accented mixed") << "crème brûlée" << 0 << "C" << "EU" << "C*È*E **Û*ÉE" << 5 << 0;
+        QTest::newRow("hint on an accented form") << "Noël" << 2 << "E" << "" << "**Ë*" << 3 << 0;
+        QTest::newRow("hint reveals plain and accented") << "élevé" << 0 << "E" << "" << "É*E*É" << 2 << 0;
+        QTest::newRow("umlauts") << "Bär Öl Über" << 0 << "B" << "AOU" << "BÄ* Ö* ÜB**" << 4 << 0;
+        QTest::newRow("ñ and ç") << "Señor garçon" << 0 << "S" << "NC" << "S*Ñ** ***Ç*N" << 7 << 0;
+        QTest::newRow("ß hidden") << "Straße" << 1 << "T" << "" << "*T****" << 5 << 0;
+        QTest::newRow("ß by S") << "Straße" << 1 << "T" << "S" << "ST**ß*" << 3 << 0;
+        QTest::newRow("Æ hidden") << "Cæsar" << 0 << "C" << "S" << "C*S**" << 3 << 0;
+        QTest::newRow("Æ by A") << "Cæsar" << 0 << "C" << "A" << "CÆ*A*" << 2 << 0;
+        QTest::newRow("Œ by O") << "cœur" << 0 << "C" << "O" << "CŒ**" << 2 << 0;
+        QTest::newRow("ÿ upper-cased, by Y") << "l'haÿ" << 0 << "L" << "Y" << "L'**Ÿ" << 2 << 0;
+        QTest::newRow("Š and Ž") << "Šibenik Žiri" << 2 << "B" << "SZ" << "Š*B**** Ž***" << 8 << 0;
+        QTest::newRow("a letter of its own stays shown") << "Þór" << 1 << "O" << "" << "ÞÓ*" << 1 << 0;
+        QTest::newRow("a miss") << "été" << 1 << "T" << "A" << "*T*" << 2 << 1;
+        QTest::newRow("English unchanged") << "banana" << 1 << "A" << "N" << "*ANANA" << 1 << 0;
+    }
+    void accentedLettersAreFoundByTheirBaseLetter()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, hintPosition);
+        QFETCH(QString, hint);
+        QFETCH(QString, guesses);
+        QFETCH(QString, mask);
+        QFETCH(int, charsLeft);
+        QFETCH(int, wrong);
+        Game game = gameOf({line});
+        game.setRandomSource(numbers({0.0, aimAt(hintPosition, line.size())}));
+        QVERIFY(game.NextWord(0));
+        QCOMPARE(game.GetHintLetter(), hint);
+        for (const QChar letter : guesses)
+            game.GuessLetter(letter);
+        QCOMPARE(game.GetMaskedWord(), mask);
+        QCOMPARE(game.GetCharsLeft(), charsLeft);
+        QCOMPARE(game.GetWrongGuesses(), wrong);
+        QCOMPARE(game.GetWord(), ansiUpper(line));
     }
 
     // A word without any letter A to Z could offer no hint: it is dropped

@@ -75,6 +75,20 @@ private slots:
         QCOMPARE(word.turn(), std::nullopt);
     }
 
+    // A solved word's last letter is known even where only its accented
+    // forms were hidden: É is found by E.
+    void aSolvedWordsLastLetterMayBeAnAccentedForm()
+    {
+        SharedWord word;
+        word.lettersSent(enabledBut("L"));
+        QVERIFY(word.turnNamed(Player::One));
+        word.displaySent("*L*PHANT", false);
+        word.lettersSent(enabledBut("AHLNPT"));
+        QCOMPARE(word.ended(true), Player::One);
+        word.displaySent("ÉLÉPHANT", false);
+        QCOMPARE(chosen(word), QStringLiteral("AEHNPT"));
+    }
+
     // The idle gallows at the host shows the lost picture too: with no word
     // in play it ends nothing.
     void aPictureWithNoWordInPlayEndsNothing()

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "common/ansi_text.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "tests/support/settings_folder.h"
@@ -75,15 +76,16 @@ struct MainWindowFixture {
         return shown;
     }
 
-    // Letters of the word in play that are still hidden, and letters not in it.
+    // Letters (A to Z) of the word in play that are still hidden, and letters not in it.
     QString hiddenLetters()
     {
         QString letters;
         const QString word = app->game.GetWord();
         const QString masked = app->game.GetMaskedWord();
         for (qsizetype i = 0; i < word.size(); ++i) {
-            if (masked[i] == u'*' && !letters.contains(word[i]))
-                letters += word[i];
+            const QLatin1Char letter(baseLetter(word[i]));
+            if (masked[i] == u'*' && !letters.contains(letter))
+                letters += letter;
         }
         return letters;
     }
@@ -91,9 +93,9 @@ struct MainWindowFixture {
     QString lettersNotInWord()
     {
         QString letters;
-        for (char16_t c = u'A'; c <= u'Z'; ++c) {
-            if (!app->game.GetWord().contains(QChar(c)))
-                letters += QChar(c);
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            if (!holdsLetter(app->game.GetWord(), c))
+                letters += QLatin1Char(c);
         }
         return letters;
     }

@@ -506,6 +506,67 @@ private slots:
         QCOMPARE(f.takeSounds(), none());
     }
 
+    // A key that types an accented letter, as French, German and Spanish
+    // keyboards do, plays its base letter; a character with no base letter
+    // A to Z, or outside the code page, plays nothing.
+    void anAccentedKeyPlaysItsBaseLetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("é") << int(Qt::Key_Eacute) << "é" << "EZ";
+        QTest::newRow("ä") << int(Qt::Key_Adiaeresis) << "ä" << "AZ";
+        QTest::newRow("ö") << int(Qt::Key_Odiaeresis) << "ö" << "OZ";
+        QTest::newRow("ü") << int(Qt::Key_Udiaeresis) << "ü" << "UZ";
+        QTest::newRow("ß") << int(Qt::Key_ssharp) << "ß" << "SZ";
+        QTest::newRow("ñ") << int(Qt::Key_Ntilde) << "ñ" << "NZ";
+        QTest::newRow("upper-case Ç") << int(Qt::Key_Ccedilla) << "Ç" << "CZ";
+        QTest::newRow("€") << int(Qt::Key_unknown) << "€" << "Z";
+        QTest::newRow("ł") << int(Qt::Key_unknown) << "ł" << "Z";
+    }
+    void anAccentedKeyPlaysItsBaseLetter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, used);
+        MainWindowFixture f;
+        frmHangman& m = f.startWord(u"Zz");
+        QCOMPARE(f.usedLetters(), QStringLiteral("Z"));
+        m.textDisplay->setFocus();
+        QTest::sendKeyEvent(QTest::Click, m.textDisplay, Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(f.usedLetters(), used);
+        QCOMPARE(f.app->game.GetWrongGuesses(), qint16(used.size() - 1));
+    }
+
+    // An accented letter is hidden and found by its base letter: the hint
+    // on É disables E, and E found only as Ë gets its tick.
+    void anAccentedLetterIsFoundAndMarkedByItsBaseLetter()
+    {
+        MainWindowFixture f;
+        frmHangman& m = f.main();
+        f.playList({u"Été"});
+        f.app->game.setRandomSource([] { return 0.0; });
+        m.StartWord();
+        QCOMPARE(m.textDisplay->Text(), QStringLiteral("É*É"));
+        QCOMPARE(f.usedLetters(), QStringLiteral("E"));
+        QCOMPARE(m.labelCharLeft->Caption(), QStringLiteral("1 characters left"));
+
+        f.playList({u"Noël"});
+        f.app->game.setRandomSource([] { return 0.0; });
+        m.StartWord();
+        QCOMPARE(m.textDisplay->Text(), QStringLiteral("N***"));
+        f.guess(u'E');
+        f.guess(u'Z');
+        QCOMPARE(m.textDisplay->Text(), QStringLiteral("N*Ë*"));
+        QCOMPARE(m.cmdLetter['E' - 'A']->mark(), LetterButton::Mark::Hit);
+        QCOMPARE(m.cmdLetter['Z' - 'A']->mark(), LetterButton::Mark::Miss);
+        for (const QChar letter : f.hiddenLetters())
+            f.guess(letter);
+        QCOMPARE(m.GameState, StateWordOver);
+        QCOMPARE(m.textDisplay->Text(), QStringLiteral("NOËL"));
+        QCOMPARE(m.cmdLetter['E' - 'A']->mark(), LetterButton::Mark::Hit);
+    }
+
     // Enter on the focused Next button starts the next word; a letter typed
     // while it has the focus in the word-over state does nothing.
     void enterOnNextStartsTheNextWord()
