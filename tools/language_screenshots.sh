@@ -6,10 +6,11 @@
 
 # The README's screenshots of the game in another language, from the real
 # program under a private X server with a window manager: the main window
-# mid-word (main_playing.png) and the New Game dialog with two categories
-# checked (new_game.png). Windows are found by what has the focus, since
+# mid-word (main_playing.png), the New Game dialog with two categories
+# checked (new_game.png) and, where asked, a word with an accented letter
+# found (main_accented.png). Windows are found by what has the focus, since
 # their titles are translated.
-#   LANGUAGE=de tools/language_screenshots.sh [build folder, default build] [output folder, default docs/$LANGUAGE]
+#   LANGUAGE=de [ACCENTED=Ü ACCENTED_KEYS="u e r"] tools/language_screenshots.sh [build folder, default build] [output folder, default docs/$LANGUAGE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -40,3 +41,35 @@ sleep 1
 for letter in e a r; do xdotool key "$letter"; sleep 0.2; done
 sleep 1
 shot_window "$main" "$out/main_playing.png"
+
+# Only for a language whose lists have accented letters: the same window on a
+# list of that language's words holding $ACCENTED (for German, Ü), after that
+# letter's base and a few more were typed (main_accented.png).
+[ -n "${ACCENTED:-}" ] || exit 0
+kill "${pids[-1]}"
+rm -rf "$work/game/Categories"
+mkdir -p "$work/game/Categories/$LANGUAGE"
+python3 - "$ACCENTED" "$work/game/Categories/$LANGUAGE/$LANGUAGE.txt" Categories/"$LANGUAGE"/*.txt <<'PY'
+import sys
+accented, out, lists = sys.argv[1], sys.argv[2], sys.argv[3:]
+words, header = [], None
+for path in lists:
+    lines = open(path, 'rb').read().decode('cp1252').split('\r\n')
+    header = header or lines[:10]
+    words += [w for w in lines[10:] if accented in w.upper()]
+header[7] = str(len(words))
+open(out, 'wb').write(('\r\n'.join(header + words) + '\r\n').encode('cp1252'))
+PY
+"$work/game/wordrop" 2>/dev/null &
+pids+=($!)
+main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -1)
+xdotool windowfocus --sync "$main"
+xdotool key F2
+until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
+sleep 0.5
+xdotool key space Return
+until [ "$(xdotool getactivewindow)" = "$main" ]; do sleep 0.1; done
+sleep 1
+for letter in ${ACCENTED_KEYS:?name the keys to type}; do xdotool key "$letter"; sleep 0.2; done
+sleep 1
+shot_window "$main" "$out/main_accented.png"
