@@ -19,7 +19,7 @@ packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-
           dpkg-dev appstream desktop-file-utils reuse lintian man-db
           clang-14 libclang-rt-14-dev
           wamerican wbritish wngerman wfrench wspanish
-          hunspell hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es)
+          hunspell hunspell-en-us hunspell-en-gb hunspell-de-de-frami hunspell-fr hunspell-es)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -36,7 +36,7 @@ PUNCTUATION = set("',.-")
 LANGUAGES = [
     ("", ["american-english", "british-english"], ["en_US", "en_GB"], "en.txt",
      "Food from Abroad.txt"),
-    ("de", ["ngerman"], ["de_DE"], "de.txt", "Essen aus aller Welt.txt"),
+    ("de", ["ngerman"], ["de_DE_frami"], "de.txt", "Essen aus aller Welt.txt"),
     ("fr", ["french"], ["fr_FR"], "fr.txt", "Cuisine du monde.txt"),
     ("es", ["spanish"], ["es_ES"], "es.txt", "Comida del mundo.txt"),
 ]
