@@ -8,7 +8,7 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation>Laufzeitfehler &apos;%1&apos;:
+        <translation>Laufzeitfehler „%1“:
 
 %2</translation>
     </message>
