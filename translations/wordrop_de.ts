@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Paused, click Resume to continue</source>
-        <translation>Pause – klicke auf Fortsetzen, um weiterzuspielen</translation>
+        <translation>Pause – klicke auf Fortsetzen</translation>
     </message>
     <message>
         <source>Congratulations, you guessed the word correctly. Click Next or press Enter to continue</source>

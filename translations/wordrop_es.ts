@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>special thanks to</source>
-        <translation>agradecimientos especiales a</translation>
+        <translation>agradecimiento especial a</translation>
     </message>
 </context>
 <context>
@@ -314,15 +314,15 @@
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation>espera: turno de %1</translation>
+        <translation>turno de %1</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation>%1 acertó la palabra</translation>
+        <translation>%1 acertó</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation>%1 perdió la palabra</translation>
+        <translation>%1 falló</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
@@ -368,7 +368,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Game over; Player 1 may start a new one</source>
-        <translation>Fin de la partida; el jugador 1 puede iniciar otra</translation>
+        <translation>Fin de partida; el jugador 1 puede iniciar otra</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>

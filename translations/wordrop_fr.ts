@@ -368,7 +368,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Game over; Player 1 may start a new one</source>
-        <translation>Partie finie&#xa0;; le joueur 1 peut en lancer une autre</translation>
+        <translation>Partie finie&#xa0;; le joueur 1 peut en relancer une</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
