@@ -8,7 +8,7 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation>Laufzeitfehler &apos;%1&apos;:
+        <translation>Laufzeitfehler „%1“:
 
 %2</translation>
     </message>
@@ -103,12 +103,12 @@
     <message>
         <source>%1 : %2</source>
         <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Error Number : %1</source>
         <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
-        <translation>Fehlernummer : %1</translation>
+        <translation>Fehlernummer: %1</translation>
     </message>
 </context>
 <context>
@@ -169,12 +169,12 @@
     <message>
         <source>Player 1 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Spieler 1 : %1</translation>
+        <translation>Spieler 1: %1</translation>
     </message>
     <message>
         <source>Player 2 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Spieler 2 : %1</translation>
+        <translation>Spieler 2: %1</translation>
     </message>
     <message>
         <source>%1 characters left</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Paused, click Resume to continue</source>
-        <translation>Pause – klicke auf Weiter, um weiterzuspielen</translation>
+        <translation>Pause – klicke auf Fortsetzen</translation>
     </message>
     <message>
         <source>Congratulations, you guessed the word correctly. Click Next or press Enter to continue</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Waiting for Player 1 to start game ...</source>
-        <translation>Warten, bis Spieler 1 das Spiel startet ...</translation>
+        <translation>Warten, bis Spieler 1 das Spiel startet...</translation>
     </message>
     <message>
         <source>You&apos;re Player 1</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Picture Makers</source>
-        <translation>Bildermacher</translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Category Crew</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Network Desk</source>
-        <translation>Netzwerkbüro</translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Manual Writers</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>a game by</source>
-        <translation>ein Spiel von</translation>
+        <translation>ein Spiel vom</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
@@ -336,7 +336,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation>Weiter</translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
@@ -388,7 +388,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>The other player has not taken what was sent (over %1 bytes waiting)</source>
-        <translation>Der andere Spieler hat das Gesendete nicht abgeholt (über %1 Bytes warten)</translation>
+        <translation>Der andere Spieler hat das Gesendete nicht abgeholt (über %1 Bytes ausstehend)</translation>
     </message>
     <message>
         <source>Word: %1</source>
@@ -416,11 +416,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Gallows after 1 wrong guess</source>
-        <translation>Galgen nach 1 falschen Rateversuch</translation>
+        <translation>Galgen nach 1 falschen Versuch</translation>
     </message>
     <message>
         <source>Gallows after %1 wrong guesses</source>
-        <translation>Galgen nach %1 falschen Rateversuchen</translation>
+        <translation>Galgen nach %1 falschen Versuchen</translation>
     </message>
     <message>
         <source>Mute Sound</source>
@@ -480,7 +480,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation>&amp;Weiter</translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>R&amp;eset Stats</source>
@@ -566,12 +566,12 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     <message>
         <source>Reading category %1 of %2</source>
         <extracomment>%1 counts the categories being read, %2 is how many there are.</extracomment>
-        <translation>Lese Kategorie %1 von %2</translation>
+        <translation>Kategorie %1 von %2 wird gelesen</translation>
     </message>
     <message>
         <source>Reading category file %1</source>
         <extracomment>%1 is the category&apos;s name as the New Game list shows it.</extracomment>
-        <translation>Lese Kategoriedatei %1</translation>
+        <translation>Kategoriedatei %1 wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -621,11 +621,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation>Warten auf den anderen Spieler ...</translation>
+        <translation>Warten auf den anderen Spieler...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation>Verbindung wird aufgebaut ...</translation>
+        <translation>Verbindung wird aufgebaut...</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
 %2</source>
         <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
-        <translation>%1 ist keine Kategoriedatei, deshalb wird stattdessen die gleichnamige Datei des Spiels gelistet.
+        <translation>%1 ist keine Kategoriedatei, deshalb wird stattdessen die gleichnamige Datei des Spiels aufgeführt.
 %2</translation>
     </message>
     <message>
@@ -699,7 +699,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation>Hangman-Fehler</translation>
+        <translation>Wordrop-Fehler</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>

@@ -8,7 +8,7 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation>Error en tiempo de ejecución &apos;%1&apos;:
+        <translation>Error en tiempo de ejecución «%1»:
 
 %2</translation>
     </message>
@@ -169,12 +169,12 @@
     <message>
         <source>Player 1 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Jugador 1 : %1</translation>
+        <translation>Jugador 1: %1</translation>
     </message>
     <message>
         <source>Player 2 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Jugador 2 : %1</translation>
+        <translation>Jugador 2: %1</translation>
     </message>
     <message>
         <source>%1 characters left</source>
@@ -204,7 +204,7 @@
     <message>
         <source>Off</source>
         <extracomment>The clock when words have no time limit; keep it short</extracomment>
-        <translation>Sin</translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>Welcome to Wordrop 3.0</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Waiting for Player 1 to start game ...</source>
-        <translation>Esperando a que el jugador 1 empiece ...</translation>
+        <translation>Esperando a que el jugador 1 empiece...</translation>
     </message>
     <message>
         <source>You&apos;re Player 1</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Play Testers</source>
-        <translation>Probadores</translation>
+        <translation>Jugadores de prueba</translation>
     </message>
     <message>
         <source>Network Desk</source>
@@ -295,15 +295,15 @@
     </message>
     <message>
         <source>a game by</source>
-        <translation>un juego de</translation>
+        <translation>un juego del equipo</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation>Wordrop Team</translation>
+        <translation>Wordrop</translation>
     </message>
     <message>
         <source>special thanks to</source>
-        <translation>gracias especiales a</translation>
+        <translation>agradecimiento especial a</translation>
     </message>
 </context>
 <context>
@@ -314,15 +314,15 @@
     </message>
     <message>
         <source>wait: it is %1&apos;s turn</source>
-        <translation>espera: turno de %1</translation>
+        <translation>turno de %1</translation>
     </message>
     <message>
         <source>%1 solved the word</source>
-        <translation>%1 acertó la palabra</translation>
+        <translation>%1 acertó</translation>
     </message>
     <message>
         <source>%1 lost the word</source>
-        <translation>%1 perdió la palabra</translation>
+        <translation>%1 falló</translation>
     </message>
     <message>
         <source>Sorry!<byte value="xd"/>
@@ -368,7 +368,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Game over; Player 1 may start a new one</source>
-        <translation>Fin de la partida; Jugador 1 puede iniciar otra</translation>
+        <translation>Fin de partida; el jugador 1 puede iniciar otra</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
@@ -579,12 +579,12 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation>No se pudo llegar a &quot;%1&quot; en el puerto TCP %2.</translation>
+        <translation>No se pudo llegar a «%1» en el puerto TCP %2.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
         <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
-        <translation>Revisa la dirección y pide al otro jugador que pulse primero &quot;Esperar&quot; y que deje pasar el puerto TCP %1 por su cortafuegos.</translation>
+        <translation>Revisa la dirección y pide al otro jugador que pulse primero «Esperar» y que deje pasar el puerto TCP %1 por su cortafuegos.</translation>
     </message>
     <message>
         <source>Start Multiplayer Game</source>
@@ -621,11 +621,11 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation>Esperando al otro jugador ...</translation>
+        <translation>Esperando al otro jugador...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation>Conectando con el anfitrión ...</translation>
+        <translation>Conectando con el anfitrión...</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation>Error del juego</translation>
+        <translation>Error de Wordrop</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>

@@ -8,7 +8,7 @@
 
 %2</source>
         <extracomment>%1 is the failure&apos;s number, %2 what it was.</extracomment>
-        <translation>Erreur d&apos;exécution « %1 » :
+        <translation>Erreur d&apos;exécution «&#xa0;%1&#xa0;»&#xa0;:
 
 %2</translation>
     </message>
@@ -17,7 +17,7 @@
 
 %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation>Erreur d&apos;exécution :
+        <translation>Erreur d&apos;exécution&#xa0;:
 
 %1</translation>
     </message>
@@ -42,41 +42,41 @@
     </message>
     <message>
         <source>the file is empty; a category file starts with ten header lines</source>
-        <translation>le fichier est vide ; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
+        <translation>le fichier est vide&#xa0;; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>the file ends after line %1; a category file starts with ten header lines</source>
         <extracomment>%1 is the number of the file&apos;s last line.</extracomment>
-        <translation>le fichier s&apos;arrête après la ligne %1 ; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
+        <translation>le fichier s&apos;arrête après la ligne %1&#xa0;; un fichier de catégorie commence par dix lignes d&apos;en-tête</translation>
     </message>
     <message>
         <source>line %1: longer than %2 bytes, the most a header line may hold</source>
         <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
-        <translation>ligne %1 : plus de %2 octets, le maximum pour une ligne d&apos;en-tête</translation>
+        <translation>ligne %1&#xa0;: plus de %2 octets, le maximum pour une ligne d&apos;en-tête</translation>
     </message>
     <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
-        <translation>ligne %1 : commence par l&apos;indicateur d&apos;ordre des octets d&apos;un texte UTF-8 ; enregistrez le fichier en texte Windows-1252</translation>
+        <translation>ligne %1&#xa0;: commence par l&apos;indicateur d&apos;ordre des octets d&apos;un texte UTF-8&#xa0;; enregistrez le fichier en texte Windows-1252</translation>
     </message>
     <message>
         <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
         <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
-        <translation>ligne %1 : signature WORDROP attendue, en majuscules et seule sur la ligne ; trouvé %2</translation>
+        <translation>ligne %1&#xa0;: signature WORDROP attendue, en majuscules et seule sur la ligne&#xa0;; trouvé %2</translation>
     </message>
     <message>
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
-        <translation>ligne %1 : nombre de mots attendu, un nombre autre que 0 en début de ligne ; trouvé %2</translation>
+        <translation>ligne %1&#xa0;: nombre de mots attendu, un nombre autre que 0 en début de ligne&#xa0;; trouvé %2</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation>ok : %1 mot (annoncés : %2)</translation>
+        <translation>ok&#xa0;: %1 mot (annoncés&#xa0;: %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation>ok : %1 mots (annoncés : %2)</translation>
+        <translation>ok&#xa0;: %1 mots (annoncés&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -103,12 +103,12 @@
     <message>
         <source>%1 : %2</source>
         <extracomment>%1 says where the failure came from (as &quot;Connection Error&quot;), %2 what it was.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error Number : %1</source>
         <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
-        <translation>Numéro d&apos;erreur : %1</translation>
+        <translation>Numéro d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -126,12 +126,12 @@
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que le loopback : l&apos;autre joueur ne peut pas l&apos;atteindre. Connectez-le à un réseau, puis réessayez.</translation>
+        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que le loopback&#xa0;: l&apos;autre joueur ne peut pas l&apos;atteindre. Connectez-le à un réseau, puis réessayez.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
         <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
-        <translation>L&apos;autre joueur peut rejoindre la partie à l&apos;une de ces adresses (port TCP %1) :</translation>
+        <translation>L&apos;autre joueur peut rejoindre la partie à l&apos;une de ces adresses (port TCP %1)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -169,12 +169,12 @@
     <message>
         <source>Player 1 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Joueur 1 : %1</translation>
+        <translation>Joueur 1&#xa0;: %1</translation>
     </message>
     <message>
         <source>Player 2 : %1</source>
         <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
-        <translation>Joueur 2 : %1</translation>
+        <translation>Joueur 2&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 characters left</source>
@@ -204,7 +204,7 @@
     <message>
         <source>Off</source>
         <extracomment>The clock when words have no time limit; keep it short</extracomment>
-        <translation>Sans</translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Welcome to Wordrop 3.0</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Congratulations, you guessed the word correctly. Click Next or press Enter to continue</source>
-        <translation>Bravo, vous avez trouvé le mot ! Cliquez sur Suivant ou appuyez sur Entrée</translation>
+        <translation>Bravo, vous avez trouvé le mot&#xa0;! Cliquez sur Suivant ou appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Sorry, you lost this one. Click Next or press Enter to continue</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Waiting for Player 1 to start game ...</source>
-        <translation>En attente du joueur 1 pour commencer ...</translation>
+        <translation>En attente du joueur 1 pour commencer...</translation>
     </message>
     <message>
         <source>You&apos;re Player 1</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Picture Makers</source>
-        <translation>Faiseurs d&apos;images</translation>
+        <translation>Illustrateurs</translation>
     </message>
     <message>
         <source>Category Crew</source>
-        <translation>Atelier des catégories</translation>
+        <translation>Pôle catégories</translation>
     </message>
     <message>
         <source>Play Testers</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Manual Writers</source>
-        <translation>Rédacteurs du manuel</translation>
+        <translation>Auteurs du manuel</translation>
     </message>
     <message>
         <source>About Wordrop</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>a game by</source>
-        <translation>un jeu de</translation>
+        <translation>un jeu de l&apos;équipe</translation>
     </message>
     <message>
         <source>Wordrop Team</source>
-        <translation>équipe Wordrop</translation>
+        <translation>Wordrop</translation>
     </message>
     <message>
         <source>special thanks to</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
-        <translation>Désolé !<byte value="xd"/>
+        <translation>Désolé&#xa0;!<byte value="xd"/>
 Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation>Autres erreurs de connexion depuis : %1.</translation>
+        <translation>Autres erreurs de connexion depuis&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Incoming Message</source>
@@ -368,7 +368,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Game over; Player 1 may start a new one</source>
-        <translation>Partie finie ; Joueur 1 peut en relancer une</translation>
+        <translation>Partie finie&#xa0;; le joueur 1 peut en relancer une</translation>
     </message>
     <message>
         <source>Enter Message to Send</source>
@@ -392,7 +392,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Word: %1</source>
-        <translation>Mot : %1</translation>
+        <translation>Mot&#xa0;: %1</translation>
     </message>
     <message>
         <source>blank</source>
@@ -579,12 +579,12 @@ Vous avez joué tous les mots de la partie.</translation>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation>Impossible de joindre « %1 » sur le port TCP %2.</translation>
+        <translation>Impossible de joindre «&#xa0;%1&#xa0;» sur le port TCP %2.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
         <extracomment>%1 is the port. &quot;Wait&quot; is the host&apos;s button, as this dialog names it.</extracomment>
-        <translation>Vérifiez l&apos;adresse, et demandez à l&apos;autre joueur d&apos;appuyer d&apos;abord sur « Attendre » et de laisser passer le port TCP %1 dans son pare-feu.</translation>
+        <translation>Vérifiez l&apos;adresse, et demandez à l&apos;autre joueur d&apos;appuyer d&apos;abord sur «&#xa0;Attendre&#xa0;» et de laisser passer le port TCP %1 dans son pare-feu.</translation>
     </message>
     <message>
         <source>Start Multiplayer Game</source>
@@ -621,11 +621,11 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation>En attente de l&apos;autre joueur ...</translation>
+        <translation>En attente de l&apos;autre joueur...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
-        <translation>Connexion à l&apos;hôte ...</translation>
+        <translation>Connexion à l&apos;hôte...</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@ Vous avez joué tous les mots de la partie.</translation>
         <source>%1 is not a category file, so the game&apos;s own file of that name is listed instead.
 %2</source>
         <extracomment>%1 is the path of the player&apos;s file, %2 the reason it was passed over.</extracomment>
-        <translation>%1 n&apos;est pas un fichier de catégorie : le fichier du jeu du même nom est listé à sa place.
+        <translation>%1 n&apos;est pas un fichier de catégorie&#xa0;: le fichier du jeu du même nom figure à sa place dans la liste.
 %2</translation>
     </message>
     <message>
@@ -699,7 +699,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Hangman Error</source>
-        <translation>Erreur du pendu</translation>
+        <translation>Erreur de Wordrop</translation>
     </message>
     <message numerus="yes">
         <source>%n Categories selected, %1 words</source>
@@ -711,7 +711,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Select at least one category!</source>
-        <translation>Cochez au moins une catégorie !</translation>
+        <translation>Cochez au moins une catégorie&#xa0;!</translation>
     </message>
     <message>
         <source>Select Category</source>

@@ -30,7 +30,7 @@ private slots:
         HostUnderTest side;
         QVERIFY(side.connect());
         frmHangman& m = side.main();
-        QCOMPARE(m.textDisplay->toPlainText(), QStringLiteral("Warten, bis Spieler 1 das Spiel startet ..."));
+        QCOMPARE(m.textDisplay->toPlainText(), QStringLiteral("Warten, bis Spieler 1 das Spiel startet..."));
         QCOMPARE(m.sbarText->text(), QStringLiteral("Du bist Spieler 1"));
         side.host.playList({u"CAT"});
         m.StartWord();
@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(m.labelTryLeft->text(), QStringLiteral("Noch 6 Versuche"));
         for (const QChar letter : QStringLiteral("CAT"))
             m.Form_KeyPress(letter.unicode());
-        QTRY_COMPARE(m.labelCorrect->text(), QStringLiteral("Spieler 1 : 1"));
+        QTRY_COMPARE(m.labelCorrect->text(), QStringLiteral("Spieler 1: 1"));
 
         answerNextModal(nullptr, [](QWidget* modal) {
             if (auto* box = qobject_cast<QInputDialog*>(modal)) {
@@ -65,10 +65,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("turn") << QByteArray("B:Player 2") << "Spieler 2";
         QTest::newRow("waiting") << QByteArray("D:Waiting for Player 1 to start game ...")
-                                 << "Warten, bis Spieler 1 das Spiel startet ...";
+                                 << "Warten, bis Spieler 1 das Spiel startet...";
         QTest::newRow("word") << QByteArray("D:H*RS*") << "H*RS*";
         QTest::newRow("counter") << QByteArray("L15 characters left") << "Noch 5 Buchstaben";
-        QTest::newRow("score") << QByteArray("L4Player 1 : 3") << "Spieler 1 : 3";
+        QTest::newRow("score") << QByteArray("L4Player 1 : 3") << "Spieler 1: 3";
         QTest::newRow("unknown status") << QByteArray("B:Player 3") << "Player 3";
         QTest::newRow("near a known text") << QByteArray("L25 tries left!") << "5 tries left!";
         QTest::newRow("clock off") << QByteArray("T:Off") << "Aus";
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(side.deliver("M:Player 1 : viel Erfolg\r", true));
         bool shown = false;
         for (const BoxWatch::Box& box : side.watch.boxes)
-            shown = shown || box.text == QStringLiteral("Spieler 1 : viel Erfolg");
+            shown = shown || box.text == QStringLiteral("Spieler 1: viel Erfolg");
         QVERIFY(shown);
         chat(side.guest, QStringLiteral("danke"));
         QTRY_VERIFY(side.host.lines().contains("M:Player 2 : danke"));
