@@ -285,11 +285,18 @@ private slots:
             QVERIFY(file.seek(file.size()));
             QCOMPARE(file.write("\r\nlast"), 6);
         }
+        // The process's peak so far may be high already (the tests before,
+        // a sanitizer's quarantine), so what counts is how far it grows.
+        const auto peakBytes = [] {
+            rusage usage{};
+            return ::getrusage(RUSAGE_SELF, &usage) == 0 ? qint64{usage.ru_maxrss} * 1024 : -1;
+        };
+        const qint64 before = peakBytes();
+        QVERIFY(before > 0);
         const Words words = readWords(path);
         QCOMPARE(words.lines, QStringList({QString(MaxWordLine + 1, QChar()), QStringLiteral("last")}));
-        rusage usage{};
-        QCOMPARE(::getrusage(RUSAGE_SELF, &usage), 0);
-        QVERIFY2(usage.ru_maxrss * 1024 < lineBytes / 2, qPrintable(QString::number(usage.ru_maxrss)));
+        const qint64 growth = peakBytes() - before;
+        QVERIFY2(growth < lineBytes / 4, qPrintable(QString::number(growth)));
     }
 
     // Read into the engine, a word line loses its outer blanks and is upper
