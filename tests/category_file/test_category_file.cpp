@@ -316,13 +316,20 @@ private slots:
         }
     }
 
-    // The categories shipped with the game are valid, declare exactly the
-    // words they hold, and hold only lines the engine takes.
+    // The ten categories shipped with the game in each language are valid,
+    // declare exactly the words they hold, and hold only lines the engine takes.
+    void theShippedCategoriesAreValid_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"", "de", "fr", "es"})
+            QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+    }
     void theShippedCategoriesAreValid()
     {
-        const QDir folder(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Categories");
+        QFETCH(QString, language);
+        const QDir folder(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Categories/" + language);
         const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        QVERIFY(names.size() >= 8);
+        QCOMPARE(names.size(), 10);
         for (const QString& name : names) {
             const QString path = folder.filePath(name);
             QVERIFY2(IsCategoryFile(path), qPrintable(name));
