@@ -21,15 +21,19 @@ mkdir -p "$out"
 mkdir "$work/game"
 cp "$build/wordrop" "$work/game/"
 cp -r Categories Media "$build/translations" "$work/game/"
-"$work/game/wordrop" 2>/dev/null &
-pids+=($!)
-main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -1)
-xdotool windowfocus --sync "$main"
+# Starts the game and opens its New Game dialog; $main is the main window.
+start_new_game() {
+  "$work/game/wordrop" 2>/dev/null &
+  pids+=($!)
+  main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -1)
+  xdotool windowfocus --sync "$main"
+  xdotool key F2
+  until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
+  sleep 0.5
+}
 
 # New Game: the first and the third category checked, the word list started.
-xdotool key F2
-until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
-sleep 0.5
+start_new_game
 xdotool key space Down Down space
 sleep 0.3
 shot_window "$(xdotool getactivewindow)" "$out/new_game.png"
@@ -60,13 +64,7 @@ for path in lists:
 header[7] = str(len(words))
 open(out, 'wb').write(('\r\n'.join(header + words) + '\r\n').encode('cp1252'))
 PY
-"$work/game/wordrop" 2>/dev/null &
-pids+=($!)
-main=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0$' | head -1)
-xdotool windowfocus --sync "$main"
-xdotool key F2
-until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
-sleep 0.5
+start_new_game
 xdotool key space Return
 until [ "$(xdotool getactivewindow)" = "$main" ]; do sleep 0.1; done
 sleep 1
