@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the other player's bytes go through before anything is applied: the
-// framing, the line parser and every number and letter-flag reader. The input
+// framing, the line parser and the decoding of every line into its value. The input
 // is cut into arrivals at places the input itself chooses.
 #include "common/failure.h"
 #include "multiplayer/line_framing.h"
-#include "multiplayer/wire_message.h"
+#include "multiplayer/wire_codec.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,24 +22,15 @@ void require(bool holds)
 void read(const WireLine& line)
 {
     try {
-        switch (line.key) {
-        case WireKey::Guess:
-        case WireKey::Picture:
-        case WireKey::Sound: readShortNumber(line.payload); break;
-        case WireKey::FontSize: {
-            const qreal points = readFontSize(line.payload);
-            require(points >= 1 && points <= 500);
-            break;
-        }
-        case WireKey::Letters:
-            for (qsizetype k = 0; k < 26; ++k)
-                letterEnabled(line.payload, k);
-            break;
-        default: break;
-        }
+        const ArrivalValue arrival = decodeArrival(line);
+        if (const auto* font = std::get_if<Arrival::FontSize>(&arrival))
+            require(font->points >= 1 && font->points <= 500);
+        if (const auto* letters = std::get_if<Arrival::Letters>(&arrival))
+            failUnreadLetters(*letters);
     } catch (const Failure&) {
         // A reported failure is an outcome like any other.
     }
+}
 }
 }
 

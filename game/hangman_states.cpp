@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/ansi_text.h"
+#include "game/round_texts.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -80,12 +81,7 @@ QList<QObject*> frmHangman::lockedWhileLoading() const
 
 void frmHangman::SwitchState(GameStates state)
 {
-    if (state == StatePaused)
-        Snapshot.PausedState = GameState;
     GameState = state;
-    // The pause snapshot is taken before anything changes.
-    if (state == StatePaused)
-        enterPaused();
     const StateItems items = itemsOf(state);
     for (QObject* item : items.enable)
         setEnabled(item, true);
@@ -97,6 +93,7 @@ void frmHangman::SwitchState(GameStates state)
         setVisible(item, false);
     switch (state) {
     case StateIdle: enterIdle(); break;
+    case StatePaused: enterPaused(); break;
     case StateResume: enterResume(); break;
     case StatePlaying: enterPlaying(); break;
     case StateWordOver: enterWordOver(); break;
@@ -104,102 +101,69 @@ void frmHangman::SwitchState(GameStates state)
         SetFocus();
         break;
     case StateLocked:
-    case StatePaused:
     case StateJoined:
         break;
     }
-    showLetterMarks();
+    showLetters();
+}
+
+GameStates frmHangman::roundState() const
+{
+    if (isGuest())
+        return StateJoined;
+    switch (app.round.state()) {
+    case RoundState::Idle: return StateIdle;
+    case RoundState::Playing: return StatePlaying;
+    case RoundState::WordOver: return StateWordOver;
+    }
+    return StateIdle;
+}
+
+void frmHangman::showState(RoundState)
+{
+    SwitchState(roundState());
 }
 
 // The menus stay as they are: after the play list runs out, as the word's end left them.
 void frmHangman::enterIdle()
 {
-    TickCount = -1;
-    timerHang->SetInterval(1000);
-    timerHang->SetEnabled(true);
+    runTimer();
     showSoundPicture();
-    DisableLetters();
-    SetCaption(productCaption());
-    SetStatusText(said(Say::Welcome));
-    textDisplay->SetFontSize(16);
-    mirrorFontSize();
-    textDisplay->SetText(idlePrompt());
-    labelCharLeft->SetCaption(QString());
-    labelTryLeft->SetCaption(QString());
+    SetCaption(captionOf(StateIdle));
 }
 
-// Nothing can change the game behind a modal dialog: the clock stops and no
-// letter can be guessed until the snapshot is restored. Runs before the
-// state's items change, so the snapshot holds what was there.
+// Nothing can change the game behind a modal dialog: the session refuses
+// letters and the clock until it resumes.
 void frmHangman::enterPaused()
 {
-    Snapshot.PausedTimerOn = timerHang->Enabled();
-    timerHang->SetEnabled(false);
-
-    Snapshot.PausedNextEnabled = cmdGame->isEnabled();
-    Snapshot.PausedNextCaption = cmdGame->text();
+    session().pause();
+    runTimer();
     cmdGame->setText(tr("Resume"));
-
-    Snapshot.PausedCaption = Caption();
-    Snapshot.PausedStatus = sbarText->CaptionPhrase();
     SetCaption(tr("%1 - Paused").arg(Product));
-    SetStatusText(said(Say::Paused));
-
-    LetterState(LetterStates::Save);
-    DisableLetters();
 }
 
-// The countdown counters are left alone, so a word's countdown goes on where it stopped.
+// The countdown goes on where it stopped.
 void frmHangman::enterResume()
 {
-    GameState = Snapshot.PausedState;
-    timerHang->SetEnabled(Snapshot.PausedTimerOn);
-    cmdGame->setEnabled(Snapshot.PausedNextEnabled);
-    cmdGame->setText(Snapshot.PausedNextCaption);
-    SetCaption(Snapshot.PausedCaption);
-    SetStatusText(Snapshot.PausedStatus);
-    LetterState(LetterStates::Restore);
+    session().resume();
+    GameState = roundState();
+    runTimer();
+    cmdGame->setEnabled(GameState == StateWordOver);
+    cmdGame->setText(tr("&Next"));
+    SetCaption(captionOf(GameState));
 }
 
 void frmHangman::enterPlaying()
 {
-    const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    const qint16 limit = app.options.TimeCheck;
-    if (limit > 0) {
-        timerHang->SetEnabled(true);
-        TickCount = 0;
-        labelTime->SetCaption(QString::number(limit));
-        if (twoPlayer) {
-            TickCount2 = 0;
-            labelMultiTimer->SetCaption(QString::number(limit));
-        }
-    } else {
-        timerHang->SetEnabled(false);
-        labelTime->SetCaption(said(Say::Off));
-        if (twoPlayer)
-            labelMultiTimer->SetCaption(said(Say::Off));
-    }
-
+    runTimer();
     cmdGame->setText(tr("&Next"));
-
-    if (!twoPlayer) {
-        SetCaption(tr("%1 - Playing").arg(Product));
-        SetStatusText(said(Say::Guessing));
-    }
-
-    EnableLetters();
-    if (app.multiplayer.IsServer)
-        SendLetterState();
-    ShowPic(PictureGallows);
+    SetCaption(captionOf(StatePlaying));
 }
 
 void frmHangman::enterWordOver()
 {
-    timerHang->SetEnabled(false);
+    runTimer();
     cmdGame->setFocus();  // Enter goes on to the next word
-    DisableLetters();
-    if (app.multiplayer.IsServer)
-        SendLetterState();
 }
 
 QString frmHangman::productCaption() const
@@ -207,20 +171,38 @@ QString frmHangman::productCaption() const
     return app.multiplayer.MultiplayerOn ? tr("%1 - Multiplayer Mode").arg(Product) : Product;
 }
 
-Phrase frmHangman::idlePrompt()
+// A word over keeps the caption of its play.
+QString frmHangman::captionOf(GameStates state) const
 {
-    return said(Say::IdlePrompt);
+    const bool playing = state == StatePlaying || state == StateWordOver;
+    return playing && !app.round.twoPlayer() ? tr("%1 - Playing").arg(Product) : productCaption();
+}
+
+bool frmHangman::playable(int letter) const
+{
+    if (session().paused())
+        return false;
+    return isGuest() ? app.guestRound.playable(letter) : app.round.playable(letter);
+}
+
+void frmHangman::showLetters()
+{
+    for (int i = 0; i < 26; ++i)
+        cmdLetter[i]->setEnabled(playable(i));
+    showLetterMarks();
 }
 
 void frmHangman::showLetterMarks()
 {
-    const QString word = GameState == StateJoined ? word_.display() : app.game.GetWord();
+    const GuestWord& guestWord = app.guestRound.word();
     const bool wordShown = GameState == StatePlaying || GameState == StateWordOver
-                           || (GameState == StateJoined && word_.shown());
+                           || (GameState == StateJoined && guestWord.shown());
+    const QString word = isGuest() ? guestWord.display() : app.round.word();
     for (int i = 0; i < 26; ++i) {
         using Mark = LetterButton::Mark;
+        const bool chosen = isGuest() ? guestWord.chosen(i) : app.round.chosen(i);
         LetterButton* letter = cmdLetter[i];
-        if (!wordShown || letter->isEnabled() || !word_.chosen(i))
+        if (!wordShown || playable(i) || !chosen)
             letter->setMark(Mark::None);
         else
             letter->setMark(holdsLetter(word, char('A' + i)) ? Mark::Hit : Mark::Miss);
@@ -233,36 +215,10 @@ void frmHangman::showSoundPicture()
     imgSoundOn->setVisible(!app.options.SoundOn);
 }
 
-void frmHangman::LetterState(LetterStates op)
-{
-    for (int i = 0; i < 26; ++i) {
-        if (op == LetterStates::Save)
-            Snapshot.letters[i] = cmdLetter[i]->isEnabled();
-        else
-            cmdLetter[i]->setEnabled(Snapshot.letters[i]);
-    }
-}
-
-void frmHangman::DisableLetters()
-{
-    for (LetterButton* letter : cmdLetter)
-        letter->setEnabled(false);
-}
-
-void frmHangman::EnableLetters()
-{
-    for (LetterButton* letter : cmdLetter)
-        letter->setEnabled(true);
-}
-
 void frmHangman::ShowPic(qint16 stage)
 {
-    runOrReportAndClose(tr("Error"), this, [&] {
-        if (app.multiplayer.IsServer)
-            app.multiplayer.send(WireKey::Picture, numberPayload(stage));
-        for (int i = 0; i < 8; ++i)
-            imgHang[i]->setVisible(i == stage);
-    });
+    for (int i = 0; i < 8; ++i)
+        imgHang[i]->setVisible(i == stage);
 }
 
 // The shortcut keys follow the same rules in their handlers, also before the
@@ -305,9 +261,5 @@ void frmHangman::mnuGameResume_Click()
 
 void frmHangman::mnuGameReset_Click()
 {
-    app.multiplayer.turns.resetScores();
-    app.game.ResetWordsDrawn();
-    labelAttemptCount->SetCaption(QString());
-    labelCorrect->SetCaption(QString());
-    labelPercent->SetCaption(QString());
+    runOrReportAndClose(tr("Error"), this, [&] { app.round.resetStats(); });
 }

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/checked.h"
+#include "game/round_texts.h"
 #include "shell/frm_hangman.h"
+#include "shell/hang_error.h"
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 
-#include <QAction>
 #include <QLocale>
 #include <QTime>
 
@@ -31,60 +31,44 @@ QString clockFormat()
 
 void frmHangman::timerHang_Timer()
 {
-    const auto showTimeOfDay = [this] { labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat())); };
-    if (GameState == StateIdle) {
-        // The gallows cycle through the stages of a word, never the won picture.
-        TickCount = checkedAdd<qint16>(TickCount, 1) % PictureWon;
-        ShowPic(TickCount);
-        showTimeOfDay();
-    } else if (GameState == StatePlaying) {
-        countDown();
-    } else if (GameState == StateJoined && !clockFromHost_) {
-        // A guest's clock is the host's once a word has started.
-        showTimeOfDay();
-    }
+    runOrReportAndClose(tr("Error"), this, [&] {
+        if (isGuest()) {
+            // A guest's clock is the host's once a word has started.
+            if (!app.guestRound.clockFromHost())
+                showTimeOfDay();
+            return;
+        }
+        app.round.tick();
+        if (app.round.state() == RoundState::Idle)
+            showTimeOfDay();
+    });
 }
 
-// One second of the word's time limit; the timer runs in the playing state
-// only when there is a limit. In a two-player game only the clock of the
-// player whose turn it is runs.
-void frmHangman::countDown()
+void frmHangman::runTimer()
 {
-    const qint16 limit = app.options.TimeCheck;
-    const bool twoPlayer = app.multiplayer.MultiplayerOn;
-    if (!twoPlayer || app.multiplayer.turns.turn() == Player::One)
-        TickCount = checkedAdd<qint16>(TickCount, 1);
+    timerHang->SetEnabled(isGuest() ? !app.guestRound.paused() : app.round.clockRuns());
+}
+
+void frmHangman::showTimeOfDay()
+{
+    labelTime->SetCaption(QLocale().toString(QTime::currentTime(), clockFormat()));
+}
+
+// This side's clock: the seconds left of a word with a limit, at a guest
+// Player 2's as the host sends them.
+void frmHangman::showClock()
+{
+    if (isGuest())
+        labelTime->SetCaption(RoundTexts::sentClock(app.guestRound.clock()));
+    else if (app.round.timeLimit() > 0)
+        labelTime->SetCaption(QString::number(app.round.secondsLeft(Player::One)));
     else
-        TickCount2 = checkedAdd<qint16>(TickCount2, 1);
-    const qint16 left = checkedSub<qint16>(limit, TickCount);
-    labelTime->SetCaption(QString::number(left));
-
-    if (twoPlayer) {
-        const qint16 left2 = checkedSub<qint16>(limit, TickCount2);
-        labelMultiTimer->SetCaption(QString::number(left2));
-        if (left == 0 || left2 == 0)
-            EndWord();
-        else if (left < 10 || left2 < 10)
-            app.sound.PlaySoundEffect(SoundEffect::Countdown);
-        return;
-    }
-    if (left == 0) {
-        EndWord();
-        return;
-    }
-    SetStatusText(Phrase(QStringLiteral("%1, %2")).arg(wordCountersLine()).arg(said(Say::SecondsLeft, left)));
-    if (left < 10)
-        app.sound.PlaySoundEffect(SoundEffect::Countdown);
-}
-
-bool frmHangman::clockRanOut(Player player) const
-{
-    const qint16 limit = app.options.TimeCheck;
-    return limit > 0 && (player == Player::One ? TickCount : TickCount2) >= limit;
+        labelTime->SetCaption(RoundTexts::clockOff());
 }
 
 void frmHangman::imgTimer_Click()
 {
-    if (mnuViewOptions->isEnabled())
+    // Options change only between words, never behind a dialog or at a guest.
+    if (!isGuest() && !app.round.paused() && app.round.state() != RoundState::Playing)
         mnuViewOptions_Click();
 }

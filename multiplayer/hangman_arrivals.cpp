@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/failure.h"
+#include "game/round_texts.h"
+#include "multiplayer/wire_codec.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
 #include "shell/wordrop.h"
@@ -12,6 +14,7 @@
 
 #include <QMessageBox>
 #include <optional>
+#include <variant>
 #include <utility>
 
 // One arrival from the other player, applied whole and in order; the link
@@ -58,95 +61,53 @@ void frmHangman::reportConnectionFailure(qint32 number, const QString& descripti
                  connectionFailureBox_);
 }
 
+// What arrives is decoded once, here; a guest's session follows it, and the
+// window draws what the session then signals.
 void frmHangman::applyMessage(const WireLine& message)
 {
+    // A line is skipped, unread, at the side it is not for: a guess but at
+    // the host on Player 2's turn, the mirror of the host's window but at a guest.
     const Multiplayer& mp = app.multiplayer;
-    const QString& text = message.payload;
-    if (message.key == WireKey::Guess) {
-        if (mp.IsServer && mp.turns.turn() == Player::Two)
-            ClientGuess(readShortNumber(text));
+    const bool taken = message.key == WireKey::Guess ? mp.IsServer && app.round.turn() == Player::Two
+                       : message.key == WireKey::Chat ? true
+                                                      : mp.IsClient;
+    if (!taken)
+        return;
+    const ArrivalValue arrival = decodeArrival(message);
+    if (const auto* guess = std::get_if<Arrival::Guess>(&arrival)) {
+        ClientGuess(guess->index);
         return;
     }
-    if (message.key == WireKey::Chat) {
+    if (const auto* chat = std::get_if<Arrival::Chat>(&arrival)) {
         if (!chatLog_)
             chatLog_ = new MessageLog(tr("Incoming Message"), Window());
-        chatLog_->add(heard(text).shown);
+        chatLog_->add(chat->from ? RoundTexts::playerLine(*chat->from, chat->text) : chat->text);
         return;
     }
-    // The rest mirrors the host's window, which only a guest shows.
-    if (!mp.IsClient)
-        return;
-    switch (message.key) {
-    case WireKey::Status:
-        showHostStatus(heard(text));
-        followHostStatus(text);
-        break;
-    case WireKey::Display: {
-        const QString shown = text.left(MaxDisplayText);
-        followHostDisplay(shown);
-        textDisplay->SetText(heard(shown));
-        break;
-    }
-    case WireKey::FontSize: arrivalFontSize_ = readFontSize(text); break;
-    case WireKey::Letters: SetLetterState(text); break;
-    case WireKey::CharsLeft: labelCharLeft->SetCaption(heard(text)); break;
-    case WireKey::TriesLeft: labelTryLeft->SetCaption(heard(text)); break;
-    case WireKey::Attempts: labelAttemptCount->SetCaption(heard(text)); break;
-    case WireKey::Correct: labelCorrect->SetCaption(heard(text)); break;
-    case WireKey::Percent: labelPercent->SetCaption(heard(text)); break;
-    case WireKey::Picture: {
-        const qint16 stage = readShortNumber(text);
-        followHostPicture(stage);
-        ShowPic(stage);
-        break;
-    }
-    case WireKey::Sound: app.sound.PlaySoundEffect(SoundEffect(readShortNumber(text))); break;
-    // The guest's clock shows Player 2's time.
-    case WireKey::Time:
-        clockFromHost_ = true;
-        word_.player2Clock(text == u"0");
-        labelTime->SetCaption(heard(text));
-        break;
-    case WireKey::Guess:
-    case WireKey::Chat:
-    case WireKey::Unknown: break;
-    }
-}
-
-// A turn named in the status starts the word when none is in play.
-void frmHangman::followHostStatus(const QString& text)
-{
-    std::optional<Player> turn;
-    for (const Player player : {Player::One, Player::Two}) {
-        if (text == playerName(player).english)
-            turn = player;
-    }
-    if (word_.turnNamed(turn))
-        showPlayerField();
-    showTurn(turn);
-}
-
-// The word's end shows the won or lost picture; the outcome goes to whoever
-// had the turn. A guest knows only Player 2's clock, so a word lost on
-// Player 1's clock reads as lost: the host's abort looks the same.
-void frmHangman::followHostPicture(qint16 stage)
-{
-    if (stage != PictureWon && stage != PictureLost)
-        return;
-    const bool solved = stage == PictureWon;
-    if (const std::optional<Player> player = word_.ended(solved)) {
-        const PlayerNote outcome = solved ? PlayerNote::Solved : word_.outOfTime() ? PlayerNote::OutOfTime : PlayerNote::Lost;
-        showOutcome(*player, outcome);
-    }
-}
-
-// The host's prompt after the last word ends the game.
-void frmHangman::followHostDisplay(const QString& text)
-{
-    const bool gameOver = text == idlePrompt().english;
-    word_.displaySent(text, gameOver);
-    if (gameOver) {
-        showTurn(std::nullopt);
-        showHostStatus(tr("Game over; Player 1 may start a new one"));
-    }
+    GuestRound& guest = app.guestRound;
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, Arrival::Status>)
+                guest.statusSent(value.turn, value.asSent);
+            else if constexpr (std::is_same_v<T, Arrival::Display>)
+                guest.displaySent(value.kind, value.text);
+            else if constexpr (std::is_same_v<T, Arrival::FontSize>)
+                guest.displayPointsSent(value.points);
+            else if constexpr (std::is_same_v<T, Arrival::Letters>)
+                guest.lettersSent(value.enabled, value.count);
+            else if constexpr (std::is_same_v<T, Arrival::Count>)
+                guest.countSent(value.which, value.value);
+            else if constexpr (std::is_same_v<T, Arrival::Picture>)
+                guest.pictureSent(value.stage);
+            else if constexpr (std::is_same_v<T, Arrival::Sound>)
+                app.sound.PlaySoundEffect(value.effect);
+            else if constexpr (std::is_same_v<T, Arrival::Clock>)
+                guest.clockSent(value.value);
+        },
+        arrival);
+    if (guestEchoes(message.key))
+        app.multiplayer.send(message.key, message.payload);
+    if (const auto* letters = std::get_if<Arrival::Letters>(&arrival))
+        failUnreadLetters(*letters);
 }

@@ -29,24 +29,29 @@ void frmHangman::mnuGameMulti_Click()
     SetCaption(productCaption());
     showPlayerField(PlayerNote::Start, Player::One);
     sbarPlayer->show();
-    textDisplay->SetText(said(Say::WaitingForPlayer1));
     if (mp.IsClient) {
         SwitchState(StateJoined);
-        SetStatusText(said(Say::YoureGuest));
-    } else {
-        SetStatusText(said(Say::YoureHost));
+        app.guestRound.joined();
+        return;
     }
+    runOrReportAndClose(tr("Error"), this, [&] { app.round.playTogether(); });
 }
 
 // What the other player sends is applied here from now on, even before the
-// dialog that made the connection has returned.
+// dialog that made the connection has returned; at the host, its round is
+// told to the guest from now on.
 void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
 {
     connect(link.get(), &PeerLink::messagesArrived, this, &frmHangman::tcpConnect_DataArrival);
     connect(link.get(), &PeerLink::closed, this, &frmHangman::tcpConnect_Close);
     connect(link.get(), &PeerLink::failed, this, &frmHangman::tcpConnect_Error);
     connect(link.get(), &PeerLink::stalled, this, &frmHangman::tcpConnect_Stalled);
-    app.multiplayer.connected(std::move(link), host);
+    Multiplayer& mp = app.multiplayer;
+    mp.connected(std::move(link), host);
+    if (host) {
+        mp.mirror = std::make_unique<HostMirror>(app.round,
+                                                 [&mp](WireKey key, QStringView payload) { mp.send(key, payload); });
+    }
 }
 
 void frmHangman::mnuGameSend_Click()
@@ -60,7 +65,7 @@ void frmHangman::mnuGameSend_Click()
             return;  // the other player left meanwhile
         // A line break would end the message early and send the rest as a line of its own.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
-        app.multiplayer.send(WireKey::Chat, playerLine(me(), text).english);
+        app.multiplayer.send(WireKey::Chat, chatPayload(me(), text));
     });
 }
 
@@ -96,33 +101,9 @@ void frmHangman::EndMulti()
     Unload();
 }
 
-// While the guest is paused (its About box open) the host plays on: what it
-// sends is what the window returns to when it resumes.
-void frmHangman::SetLetterState(const QString& states)
-{
-    std::array<bool, 26> enabled{};
-    for (int k = 0; k < 26; ++k) {
-        enabled[k] = letterEnabled(states, k);
-        if (GameState == StatePaused)
-            Snapshot.letters[k] = enabled[k];
-        else
-            cmdLetter[k]->setEnabled(enabled[k]);
-    }
-    word_.lettersSent(enabled);
-    showLetterMarks();
-}
-
-void frmHangman::showHostStatus(const Phrase& text)
-{
-    if (GameState == StatePaused)
-        Snapshot.PausedStatus = text;
-    else
-        SetStatusText(text);
-}
-
 // A guess from the guest is taken as the key press of its letter, so a
-// letter whose button is disabled here (used, or the hint) never reaches the
-// engine; it is played as Player 2's.
+// letter out of play here (used, or the hint) never reaches the round; it is
+// played as Player 2's.
 void frmHangman::ClientGuess(qint16 index)
 {
     if (const std::optional<qint16> letter = enabledLetter(checkedAdd<qint16>(u'A', index)))

@@ -11,7 +11,6 @@ void Multiplayer::connected(std::unique_ptr<PeerLink> made, bool host)
     MultiplayerOn = true;
     IsServer = host;
     IsClient = !host;
-    turns.connected();
 }
 
 void Multiplayer::send(WireKey key, QStringView payload)

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "engine/turns.h"
 #include "multiplayer/peer_link.h"
+#include "multiplayer/wire_codec.h"
 
 #include <memory>
 
@@ -14,9 +14,9 @@ struct Multiplayer {
     bool MultiplayerOn = false;  // a connection was made
     bool IsServer = false;       // this side hosts: Player 1
     bool IsClient = false;       // this side joined: Player 2
-    // The host's: whose turn it is, who starts the next word, the scores.
-    Turns turns;
     std::unique_ptr<PeerLink> link;
+    // At the host: its round, told to the guest.
+    std::unique_ptr<HostMirror> mirror;
 
     void connected(std::unique_ptr<PeerLink> made, bool host);
     // One message to the other player; fails at once without a connection.

@@ -22,12 +22,12 @@ static_assert(Keys.size() == std::size_t(WireKey::Unknown));
 
 constexpr qreal SmallestFont = 1;
 constexpr qreal LargestFont = 500;
+}
 
-[[noreturn]] void invalidArgument()
+void failInvalidArgument()
 {
     throw Failure(FailureNumber::InvalidArgument,
                   QCoreApplication::translate("Failure", "Invalid procedure call or argument"));
-}
 }
 
 WireLine parseLine(QByteArrayView line)
@@ -69,13 +69,6 @@ qreal readFontSize(QStringView payload)
 {
     const double points = leadingNumber(payload);
     if (!std::isfinite(points) || points < SmallestFont || points > LargestFont)
-        invalidArgument();
+        failInvalidArgument();
     return points;
-}
-
-bool letterEnabled(QStringView states, qsizetype k)
-{
-    if (k >= states.size() || states[k] < u'0' || states[k] > u'9')
-        invalidArgument();
-    return states[k] != u'0';
 }

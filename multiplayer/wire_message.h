@@ -67,6 +67,5 @@ qint16 readShortNumber(QStringView payload);
 // failure, so no absurd size reaches a font.
 qreal readFontSize(QStringView payload);
 
-// Character k of an L: payload: "0" disables letter k, any other digit
-// enables it. A missing character or one that is no digit is a failure.
-bool letterEnabled(QStringView states, qsizetype k);
+// The failure of a payload that cannot be read.
+[[noreturn]] void failInvalidArgument();

@@ -4,18 +4,14 @@
 
 #include "sound.h"
 
-#include "multiplayer/multiplayer.h"
 #include "settings/options.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-Sound::Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder, SendToGuest sendToGuest)
-    : options_(options),
-      multiplayer_(multiplayer),
-      mediaFolder_(std::move(mediaFolder)),
-      sendToGuest_(std::move(sendToGuest))
+Sound::Sound(const Options& options, QString mediaFolder, Asked asked)
+    : options_(options), mediaFolder_(std::move(mediaFolder)), asked_(std::move(asked))
 {
 }
 
@@ -23,9 +19,7 @@ Sound::~Sound() = default;
 
 void Sound::PlaySoundEffect(SoundEffect n)
 {
-    // The guest hears what its own setting allows, whatever the host's.
-    if (multiplayer_.IsServer)
-        sendToGuest_(WireKey::Sound, numberPayload(qint16(n)));
+    asked_(n);
     if (!options_.SoundOn)
         return;
     switch (n) {

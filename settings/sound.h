@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "multiplayer/wire_message.h"
+#include "common/sound_effect.h"
 
 #include <QObject>
 #include <QString>
@@ -13,28 +13,15 @@
 
 class Options;
 class QSoundEffect;
-struct Multiplayer;
-
-// The game's sound effects by the numbers it (and the other player) knows
-// them by. A number without a name plays nothing.
-enum class SoundEffect : qint16 {
-    Stop = 0,
-    AboutMusic = 1,  // loops until replaced
-    CorrectLetter = 2,
-    Countdown = 3,
-    WordLost = 4,
-    WordWon = 6,
-    WrongLetter = 7,
-};
 
 // Every sound of the game. One channel: a new effect replaces the one playing.
 class Sound : public QObject {
     Q_OBJECT
 public:
-    // A host sends every effect to the guest, through `sendToGuest`.
-    using SendToGuest = std::function<void(WireKey key, QStringView payload)>;
+    // Told of every effect asked for, before it plays or not.
+    using Asked = std::function<void(SoundEffect effect)>;
 
-    Sound(const Options& options, const Multiplayer& multiplayer, QString mediaFolder, SendToGuest sendToGuest);
+    Sound(const Options& options, QString mediaFolder, Asked asked);
     ~Sound() override;
 
     void PlaySoundEffect(SoundEffect n);
@@ -51,9 +38,8 @@ private:
     void request(const QString& file, bool loop);
 
     const Options& options_;
-    const Multiplayer& multiplayer_;
     QString mediaFolder_;
-    SendToGuest sendToGuest_;
+    Asked asked_;
     // One effect per file, made on first use and kept: loading is done once.
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* playing_ = nullptr;

@@ -3,10 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "common/phrase.h"
-#include "engine/shared_word.h"
-#include "engine/turns.h"
 #include "multiplayer/wire_message.h"
+#include "session/guest_round.h"
+#include "session/round.h"
 #include "shell/letter_button.h"
 #include "ui/form.h"
 
@@ -19,6 +18,7 @@
 
 class Label;
 class MessageLog;
+class Session;
 class PeerLink;
 class QAction;
 class QMessageBox;
@@ -30,7 +30,7 @@ class TextBox;
 class Timer;
 class Wordrop;
 
-// Game state numbers of the main window.
+// What the main window shows: the round's state, or one of its own.
 enum GameStates : qint16 {
     StateIdle = 1,
     StatePaused = 2,
@@ -40,13 +40,6 @@ enum GameStates : qint16 {
     StateLocked = 6,
     StateUnlocked = 7,
     StateJoined = 8,
-};
-
-// Picture stages of imgHang besides 1 to 5, which follow the wrong guesses.
-enum PictureStages : qint16 {
-    PictureGallows = 0,
-    PictureLost = 6,
-    PictureWon = 7,
 };
 
 // What the player field says in a two-player game besides who this side is.
@@ -59,14 +52,9 @@ enum class PlayerNote {
     OutOfTime,
 };
 
-// What LetterState does with the letter buttons' enabled flags.
-enum class LetterStates : qint16 {
-    Save = 1,
-    Restore = 2,
-};
-
-// The main window. Its members are defined in the folder of the subsystem
-// that owns them; this header groups them the same way.
+// The main window. It draws the round of its side's session and forwards
+// the player's commands to it. Its members are defined in the folder of the
+// subsystem that owns them; this header groups them the same way.
 class frmHangman : public Form {
     Q_OBJECT
 public:
@@ -78,9 +66,6 @@ public:
 
     // --- game/: states, round play, time limit -------------------------------
     void SwitchState(GameStates state);
-    void LetterState(LetterStates op);
-    void DisableLetters();
-    void EnableLetters();
     void ShowPic(qint16 stage);
     void mnuGame_Click();
     void mnuGamePause_Click();
@@ -104,18 +89,6 @@ public:
     void imgTimer_Click();
 
     GameStates GameState{};
-    qint16 TickCount = 0;
-    qint16 TickCount2 = 0;
-
-    struct PauseSnapshot {
-        GameStates PausedState{};
-        bool PausedTimerOn = false;
-        bool PausedNextEnabled = false;
-        QString PausedCaption;
-        Phrase PausedStatus;
-        QString PausedNextCaption;
-        std::array<bool, 26> letters{};
-    } Snapshot;
 
     // --- categories/: the New Game command ------------------------------------
     void mnuGameNew_Click();
@@ -132,18 +105,6 @@ public:
     void tcpConnect_Error(qint16 number, const QString& description);
     void tcpConnect_Stalled();
     void mnuGameSend_Click();
-    void textDisplay_Change();
-    void labelCharLeft_Change();
-    void labelTryLeft_Change();
-    void labelAttemptCount_Change();
-    void labelCorrect_Change();
-    void labelPercent_Change();
-    void labelMultiTimer_Change();
-    void SendLetterState();
-    void SendStatus();
-    void SetLetterState(const QString& states);
-    // The status text the host sends.
-    void showHostStatus(const Phrase& text);
     void ClientGuess(qint16 index);
     void EndMulti();
 
@@ -156,8 +117,7 @@ public:
     void mnuGameExit_Click();
     void mnuHelpWebHome_Click();
     void mnuHelpAbout_Click();
-    QString StatusText() const;  // in English, as the other player reads it
-    void SetStatusText(const Phrase& text);
+    QString StatusText() const;
     // The player field's text at `me`'s side; `about` is the player a note names.
     static QString playerFieldText(Player me, PlayerNote note, Player about);
 
@@ -174,7 +134,6 @@ public:
     Label* labelAttemptCount = nullptr;
     Label* labelCorrect = nullptr;
     Label* labelPercent = nullptr;
-    Label* labelMultiTimer = nullptr;
     QPushButton* cmdGame = nullptr;
     Timer* timerHang = nullptr;
     QStatusBar* sbarHang = nullptr;
@@ -230,16 +189,35 @@ private:
     void enterResume();
     void enterPlaying();
     void enterWordOver();
-    // The status bar's name of a player, and a score or chat line of theirs.
-    static Phrase playerName(Player player);
-    static Phrase playerLine(Player player, const QString& line);
     // The player this side is.
     Player me() const;
+    // This side's session: the host's round, or the guest's.
+    Session& session() const;
+    bool isGuest() const;
+    // The state the round shows when nothing of the window's own is in front.
+    GameStates roundState() const;
     // The window's caption between words: the product, and the mode once connected.
     QString productCaption() const;
-    // What the display shows once the play list has run out.
-    static Phrase idlePrompt();
-    void mirrorFontSize();
+    QString captionOf(GameStates state) const;
+
+    // --- drawing the session --------------------------------------------------
+    void connectRound();
+    void connectGuestRound();
+    void showState(RoundState state);
+    // A letter can be chosen now, by its button or its key.
+    bool playable(int letter) const;
+    void showLetters();
+    void showStatus(const RoundStatus& status);
+    void showDisplay(const QString& text);
+    void showCounters();
+    void clearCounters();
+    void showStatistics();
+    void clearStatistics();
+    void showClock();
+    // Runs while the session has something to count, or a time of day to show.
+    void runTimer();
+    void showTimeOfDay();
+    void showWordEnded(bool solved, Player player);
     // Letters look unavailable while it is the other player's turn; their
     // enabled states are the game's and stay as they are.
     // A note that it is the other player's turn goes once it is this side's.
@@ -248,11 +226,7 @@ private:
     void showPlayerField(PlayerNote note = PlayerNote::None, Player about = Player::One);
     // "Wait: it is Player N's turn", when a letter is tried out of turn.
     void showOutOfTurn();
-    // What a guest shows of the host's word as it learns it from what arrives.
-    void followHostStatus(const QString& text);
-    void followHostPicture(qint16 stage);
-    void followHostDisplay(const QString& text);
-    // The index of the letter a key types, if its button is enabled.
+    // The index of the letter a key types, if it can be chosen.
     std::optional<qint16> enabledLetter(int charCode) const;
     void applyMessage(const WireLine& message);
     // A failure of the connection, in one box over this window (or over the
@@ -265,28 +239,12 @@ private:
     void showLetterMarks();
     // Exactly one of the two sound pictures shows, the one that fits SoundOn.
     void showSoundPicture();
-    // Captions of the counters of the word in play, and of the statistics.
-    // Characters and tries left in the word in play, on their labels and as
-    // one line for the status bar.
-    std::pair<Phrase, Phrase> wordCounters() const;
-    void showWordCounters();
-    Phrase wordCountersLine() const;
-    void showStatistics();
-    void countDown();
-    // The word's time limit ran out on `player`'s clock.
-    bool clockRanOut(Player player) const;
 
     void buildMenus(QMainWindow* window);
-    void connectMirrors();
-    // A mirror handler: sends `value` under `key` when `when` holds.
-    void mirror(bool when, WireKey key, const QString& value);
     // The client area, below the menu bar, gets this height in twips.
     static void fixClientHeight(QMainWindow* window, int twips);
 
     Wordrop& app;
-    // The word in play or just over, with the letters chosen in it.
-    SharedWord word_;
-    bool clockFromHost_ = false;  // a guest's clock shows the host's time
     PlayerNote playerNote_ = PlayerNote::None;
     QPointer<MessageLog> chatLog_;
     // The last font size of the arrival being applied, shown once it is.

@@ -167,7 +167,6 @@ QWidget* frmHangman::build()
         button->setFocusPolicy(Qt::NoFocus);
         cmdLetter[i] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { cmdLetter_Click(qint16(i)); });
-        connect(button, &LetterButton::EnabledChange, this, &frmHangman::showLetterMarks);
     }
 
     textDisplay = new TextBox(client);
@@ -181,7 +180,6 @@ QWidget* frmHangman::build()
     textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->installEventFilter(new MenuKeysFirst(window, textDisplay));
     connect(textDisplay, &TextBox::Click, this, &frmHangman::textDisplay_Click);
-    connect(textDisplay, &TextBox::Change, this, &frmHangman::showLetterMarks);
     connect(textDisplay, &TextBox::Change, textDisplay,
             [display = textDisplay] { display->setAccessibleName(spokenWord(display->toPlainText())); });
 
@@ -216,10 +214,6 @@ QWidget* frmHangman::build()
     labelCorrect = counter(client, 4530, tr("Total words guessed correctly"));
     labelPercent = counter(client, 5160, tr("Percentage correct"));
 
-    labelMultiTimer = new Label(client);
-    labelMultiTimer->setGeometry(twipsRect(1560, 4560, 1215, 495));
-    labelMultiTimer->setVisible(false);
-
     cmdGame = new QPushButton(tr("&Next"), client);
     cmdGame->setGeometry(twipsRect(4440, 5880, 1215, 495));
     cmdGame->setAutoDefault(true);
@@ -228,6 +222,7 @@ QWidget* frmHangman::build()
     cmdGame->installEventFilter(new NextMnemonic(this, cmdGame));
 
     timerHang = new Timer(window);
+    timerHang->SetInterval(1000);
     connect(timerHang, &Timer::Fired, this, &frmHangman::timerHang_Timer);
 
     // Simple style: one text across the whole bar. A label of its own keeps
@@ -247,7 +242,8 @@ QWidget* frmHangman::build()
     sbarHang->addPermanentWidget(sbarPlayer);
 
     buildMenus(window);
-    connectMirrors();
+    connectRound();
+    connectGuestRound();
 
     // Fixed border: the client area never changes width; the views change its
     // height, and the status bar follows the bottom edge.
@@ -340,9 +336,4 @@ void frmHangman::buildMenus(QMainWindow* window)
 QString frmHangman::StatusText() const
 {
     return sbarText->Caption();
-}
-
-void frmHangman::SetStatusText(const Phrase& text)
-{
-    sbarText->SetCaption(text);
 }

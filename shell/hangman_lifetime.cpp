@@ -49,7 +49,7 @@ void frmHangman::Form_Load()
     // Every run starts in the standard view.
     SetTop(onScreen(stored.top.value_or(Top()), std::max(Height(), StandardHeight), screen.height()));
     SetLeft(onScreen(stored.left.value_or(Left()), Width(), screen.width()));
-    SwitchState(StateIdle);
+    app.round.idle();
 }
 
 // The settings are saved before anything goes. The other player is then
@@ -57,6 +57,9 @@ void frmHangman::Form_Load()
 void frmHangman::Form_Unload()
 {
     app.options.SaveSettings({Left(), Top()});
+    // Its controls go with it; a session's changes no longer reach them.
+    app.round.disconnect(this);
+    app.guestRound.disconnect(this);
     if (PeerLink* link = app.multiplayer.link.get())
         link->hangUp();
     app.newGame().Unload();

@@ -30,13 +30,6 @@ void LetterButton::setMark(Mark mark)
     update();
 }
 
-void LetterButton::changeEvent(QEvent* event)
-{
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        emit EnabledChange();
-}
-
 // A marked letter is drawn dark over its tint, not in the pale colour of a
 // disabled button, so it stays readable.
 void LetterButton::paintEvent(QPaintEvent*)

@@ -21,12 +21,7 @@ public:
     bool dimmed() const { return dimmed_; }
     void setDimmed(bool dimmed);
 
-signals:
-    // The button was enabled or disabled.
-    void EnabledChange();
-
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

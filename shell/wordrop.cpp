@@ -7,6 +7,7 @@
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
 #include "multiplayer/frm_multi.h"
+#include "multiplayer/wire_codec.h"
 #include "settings/frm_options.h"
 #include "shell/frm_about.h"
 #include "shell/frm_hangman.h"
@@ -32,8 +33,12 @@ QString playerDataFolder()
 Wordrop::Wordrop(QString appPath)
     : AppPath(std::move(appPath)),
       DataPath(playerDataFolder()),
-      sound(options, multiplayer, AppPath + QStringLiteral("/Media/"),
-            [this](WireKey key, QStringView payload) { multiplayer.send(key, payload); }),
+      // A host sends every effect to the guest, which hears what its own setting allows.
+      sound(options, AppPath + QStringLiteral("/Media/"),
+            [this](SoundEffect effect) {
+                if (multiplayer.IsServer)
+                    multiplayer.send(WireKey::Sound, soundPayload(effect));
+            }),
       splash_(std::make_unique<frmSplash>(*this)),
       newGame_(std::make_unique<frmNew>(*this)),
       hangman_(std::make_unique<frmHangman>(*this)),

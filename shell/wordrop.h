@@ -5,6 +5,8 @@
 #pragma once
 #include "engine/game.h"
 #include "multiplayer/multiplayer.h"
+#include "session/guest_round.h"
+#include "session/round.h"
 #include "settings/options.h"
 #include "settings/sound.h"
 #include "ui/form.h"
@@ -42,6 +44,11 @@ public:
     const QString DataPath;
     FormSet forms;
     Game game;
+    // Whose turn it is, who starts the next word, the scores.
+    Turns turns;
+    // The round of this side: the host's or a player alone's, or a guest's.
+    Round round{game, turns};
+    GuestRound guestRound;
     Options options;
     Multiplayer multiplayer;
     Sound sound;

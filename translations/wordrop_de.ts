@@ -157,7 +157,7 @@
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>RoundTexts</name>
     <message>
         <source>Player 1</source>
         <translation>Spieler 1</translation>
@@ -173,33 +173,12 @@
     </message>
     <message>
         <source>Player 2 : %1</source>
-        <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
         <translation>Spieler 2: %1</translation>
     </message>
     <message>
-        <source>%1 characters left</source>
-        <translation>Noch %1 Buchstaben</translation>
-    </message>
-    <message>
-        <source>%1 tries left</source>
-        <translation>Noch %1 Versuche</translation>
-    </message>
-    <message>
-        <source>%1 words attempted</source>
-        <translation>%1 Wörter gespielt</translation>
-    </message>
-    <message>
-        <source>%1 correct</source>
-        <translation>%1 richtig</translation>
-    </message>
-    <message>
         <source>%1% correct</source>
-        <extracomment>%1 is a whole number of percent</extracomment>
+        <extracomment>%1 is the percentage, written with two decimals</extracomment>
         <translation>%1 % richtig</translation>
-    </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>noch %1 Sekunden</translation>
     </message>
     <message>
         <source>Off</source>
@@ -241,6 +220,75 @@
     <message>
         <source>You&apos;re Player 2</source>
         <translation>Du bist Spieler 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <comment>In the status line, before the tries left</comment>
+        <translation>
+            <numerusform>%n Buchstabe</numerusform>
+            <numerusform>%n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <comment>In the status line, after the characters left</comment>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Characters and tries left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left</extracomment>
+        <translation>Noch %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <comment>In the status line, after the tries left</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>Characters, tries and seconds left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left, %3 the seconds left</extracomment>
+        <translation>Noch %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>Noch %n Buchstabe</numerusform>
+            <numerusform>Noch %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <translation>
+            <numerusform>Noch %n Versuch</numerusform>
+            <numerusform>Noch %n Versuche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words attempted</source>
+        <translation>
+            <numerusform>%n Wort gespielt</numerusform>
+            <numerusform>%n Wörter gespielt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language: its numbers are written as that language writes them</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

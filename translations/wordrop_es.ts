@@ -157,7 +157,7 @@
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>RoundTexts</name>
     <message>
         <source>Player 1</source>
         <translation>Jugador 1</translation>
@@ -173,33 +173,12 @@
     </message>
     <message>
         <source>Player 2 : %1</source>
-        <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
         <translation>Jugador 2: %1</translation>
     </message>
     <message>
-        <source>%1 characters left</source>
-        <translation>Faltan %1 letras</translation>
-    </message>
-    <message>
-        <source>%1 tries left</source>
-        <translation>Quedan %1 intentos</translation>
-    </message>
-    <message>
-        <source>%1 words attempted</source>
-        <translation>%1 palabras jugadas</translation>
-    </message>
-    <message>
-        <source>%1 correct</source>
-        <translation>%1 acertadas</translation>
-    </message>
-    <message>
         <source>%1% correct</source>
-        <extracomment>%1 is a whole number of percent</extracomment>
+        <extracomment>%1 is the percentage, written with two decimals</extracomment>
         <translation>%1 % acertadas</translation>
-    </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>quedan %1 segundos</translation>
     </message>
     <message>
         <source>Off</source>
@@ -241,6 +220,75 @@
     <message>
         <source>You&apos;re Player 2</source>
         <translation>Eres el jugador 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <comment>In the status line, before the tries left</comment>
+        <translation>
+            <numerusform>Letras: %n</numerusform>
+            <numerusform>Letras: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <comment>In the status line, after the characters left</comment>
+        <translation>
+            <numerusform>intentos: %n</numerusform>
+            <numerusform>intentos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Characters and tries left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <comment>In the status line, after the tries left</comment>
+        <translation>
+            <numerusform>segundos: %n</numerusform>
+            <numerusform>segundos: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>Characters, tries and seconds left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left, %3 the seconds left</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>Falta %n letra</numerusform>
+            <numerusform>Faltan %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <translation>
+            <numerusform>Queda %n intento</numerusform>
+            <numerusform>Quedan %n intentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words attempted</source>
+        <translation>
+            <numerusform>%n palabra jugada</numerusform>
+            <numerusform>%n palabras jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <translation>
+            <numerusform>%n acertada</numerusform>
+            <numerusform>%n acertadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language: its numbers are written as that language writes them</extracomment>
+        <translation>es</translation>
     </message>
 </context>
 <context>

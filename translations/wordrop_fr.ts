@@ -157,7 +157,7 @@
     </message>
 </context>
 <context>
-    <name>Phrase</name>
+    <name>RoundTexts</name>
     <message>
         <source>Player 1</source>
         <translation>Joueur 1</translation>
@@ -173,33 +173,12 @@
     </message>
     <message>
         <source>Player 2 : %1</source>
-        <extracomment>A score, or a chat line as the other player sees it; %1 is the number or the message</extracomment>
         <translation>Joueur 2&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 characters left</source>
-        <translation>%1 lettres à trouver</translation>
-    </message>
-    <message>
-        <source>%1 tries left</source>
-        <translation>%1 essais restants</translation>
-    </message>
-    <message>
-        <source>%1 words attempted</source>
-        <translation>%1 mots joués</translation>
-    </message>
-    <message>
-        <source>%1 correct</source>
-        <translation>%1 trouvés</translation>
-    </message>
-    <message>
         <source>%1% correct</source>
-        <extracomment>%1 is a whole number of percent</extracomment>
+        <extracomment>%1 is the percentage, written with two decimals</extracomment>
         <translation>%1 % trouvés</translation>
-    </message>
-    <message>
-        <source>%1 seconds left</source>
-        <translation>%1 secondes restantes</translation>
     </message>
     <message>
         <source>Off</source>
@@ -241,6 +220,75 @@
     <message>
         <source>You&apos;re Player 2</source>
         <translation>Vous êtes le joueur 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <comment>In the status line, before the tries left</comment>
+        <translation>
+            <numerusform>%n lettre à trouver</numerusform>
+            <numerusform>%n lettres à trouver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <comment>In the status line, after the characters left</comment>
+        <translation>
+            <numerusform>%n essai restant</numerusform>
+            <numerusform>%n essais restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Characters and tries left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left</source>
+        <comment>In the status line, after the tries left</comment>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>Characters, tries and seconds left</comment>
+        <extracomment>The status line: %1 is the characters left, %2 the tries left, %3 the seconds left</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n lettre à trouver</numerusform>
+            <numerusform>%n lettres à trouver</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left</source>
+        <translation>
+            <numerusform>%n essai restant</numerusform>
+            <numerusform>%n essais restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words attempted</source>
+        <translation>
+            <numerusform>%n mot joué</numerusform>
+            <numerusform>%n mots joués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n correct</source>
+        <translation>
+            <numerusform>%n trouvé</numerusform>
+            <numerusform>%n trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this catalogue&apos;s language: its numbers are written as that language writes them</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

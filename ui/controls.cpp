@@ -13,10 +13,9 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
-void Label::SetCaption(const Phrase& caption)
+void Label::SetCaption(const QString& caption)
 {
-    caption_ = caption;
-    setText(caption.shown);
+    setText(caption);
     emit Change();
 }
 
@@ -36,10 +35,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
     setCursorWidth(0);
 }
 
-void TextBox::SetText(const Phrase& text)
+void TextBox::SetText(const QString& text)
 {
-    text_ = text;
-    setPlainText(text.shown);
+    setPlainText(text);
     emit Change();
 }
 

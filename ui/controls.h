@@ -3,23 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "common/phrase.h"
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 // A label (also used for pictures) that raises Change whenever code sets its
 // caption and Click when it is clicked. Texts are always plain, never rich.
-// The caption is kept in English too, as the other player's copy reads it.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
 
-    QString Caption() const { return caption_.english; }
-    const Phrase& CaptionPhrase() const { return caption_; }
-    void SetCaption(const Phrase& caption);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
 
 signals:
     void Change();
@@ -27,23 +23,19 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    Phrase caption_;
 };
 
 // A read-only multi-line text box, without a caret but with text to select by
 // mouse or keyboard: Change whenever code sets the text, Click when the player
 // presses and releases the left button on it without dragging and without
-// leaving a selection (selecting text is not a click). Like a label's
-// caption, the text is kept in English too.
+// leaving a selection (selecting text is not a click).
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    QString Text() const { return text_.english; }
-    void SetText(const Phrase& text);
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& text);
     qreal FontSize() const { return font().pointSizeF(); }
     void SetFontSize(qreal points);
     int SelLength() const;
@@ -61,7 +53,6 @@ protected:
 private:
     bool awayFromPress(QPoint at) const;
 
-    Phrase text_;
     QPoint pressedAt_;
     bool dragged_ = false;
 };

@@ -102,7 +102,7 @@ struct MainWindowFixture {
 
     // Stands for a player who has already won `words` words: no test could
     // play that many.
-    void scoreAlreadyAt(qint32 words) { app->multiplayer.turns.WordsCorrect = words; }
+    void scoreAlreadyAt(qint32 words) { app->turns.WordsCorrect = words; }
 
     void guess(QChar letter) { main().cmdLetter_Click(qint16(letter.unicode() - u'A')); }
 

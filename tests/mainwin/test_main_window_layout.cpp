@@ -63,14 +63,12 @@ private slots:
             {m.labelAttemptCount, twipsRect(4080, 3900, 2055, 375)},
             {m.labelCorrect, twipsRect(4080, 4530, 2055, 375)},
             {m.labelPercent, twipsRect(4080, 5160, 2055, 375)},
-            {m.labelMultiTimer, twipsRect(1560, 4560, 1215, 495)},
             {m.cmdGame, twipsRect(4440, 5880, 1215, 495)},
         };
         for (auto [control, place] : places)
             QCOMPARE(control->geometry(), place);
         for (Label* stage : m.imgHang)
             QCOMPARE(stage->geometry(), twipsRect(120, 2040, 3810, 4560));
-        QVERIFY(!m.labelMultiTimer->isVisible());
     }
 
     // The pictures are compiled in: eight gallows stages of 250 by 300
@@ -163,7 +161,7 @@ private slots:
         QFETCH(QString, text);
         MainWindowFixture f;
         f.main().Show();
-        f.main().SetStatusText(text);
+        f.main().sbarText->SetCaption(text);
         Label* field = f.main().sbarText;
         QTRY_VERIFY(field->isVisible());
         const int room = field->contentsRect().width() - 2 * field->margin() - qMax(0, field->indent());

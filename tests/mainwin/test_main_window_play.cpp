@@ -458,7 +458,6 @@ private slots:
         const auto restore = qScopeGuard([&] { QLocale::setDefault(user); });
         MainWindowFixture f;
         frmHangman& m = f.main();
-        QCOMPARE(m.TickCount, qint16(-1));
         QCOMPARE(m.timerHang->Interval(), 1000);
         QList<int> stages;
         for (int i = 0; i < 9; ++i) {
@@ -623,7 +622,7 @@ private slots:
         m.mnuGameReset->trigger();
         for (Label* label : {m.labelAttemptCount, m.labelCorrect, m.labelPercent})
             QCOMPARE(label->Caption(), QString());
-        QCOMPARE(f.app->multiplayer.turns.WordsCorrect, 0);
+        QCOMPARE(f.app->turns.WordsCorrect, 0);
         QCOMPARE(f.app->game.GetWordsDrawn(), 0);
         m.StartWord();
         QVERIFY(!m.mnuGameReset->isEnabled());

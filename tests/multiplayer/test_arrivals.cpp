@@ -62,14 +62,12 @@ private slots:
         QCOMPARE(main.labelCharLeft->Caption(), QStringLiteral("5 characters left"));
         QCOMPARE(main.labelTryLeft->Caption(), QStringLiteral("6 tries left"));
 
-        main.labelMultiTimer->SetCaption(QStringLiteral("untouched"));
         QVERIFY(side.deliver("P:3'\rS:7'\rT:57\rB:Player 2\rF:24\rL31 words attempted\r"
                              "L4Player 1 : 2\rL5Player 2 : -1\rL:10000000000000000000000001\r"));
         QCOMPARE(stageShown(main), 3);
         QCOMPARE(sounds.size(), 1);
         QVERIFY(sounds.at(0).at(0).toString().endsWith(QStringLiteral("/wrong.wav")));
         QCOMPARE(main.labelTime->Caption(), QStringLiteral("57"));
-        QCOMPARE(main.labelMultiTimer->Caption(), QStringLiteral("untouched"));
         QCOMPARE(main.StatusText(), QStringLiteral("Player 2"));
         QCOMPARE(main.textDisplay->FontSize(), 24.0);
         QCOMPARE(main.labelCorrect->Caption(), QStringLiteral("Player 1 : 2"));
@@ -198,7 +196,7 @@ private slots:
         QVERIFY(side.connect());
         frmHangman& main = side.main();
         const Game& game = side.host.app->game;
-        const Multiplayer& mp = side.host.app->multiplayer;
+
         side.host.playList({u"CAT"});
         main.StartWord();
         const QString hidden = QStringLiteral("CAT").remove(game.GetHintLetter());
@@ -213,12 +211,12 @@ private slots:
         QVERIFY(side.deliver(guess(u'Y') + "G:56\r"));  // Y again, and y
         QCOMPARE(game.GetWrongGuesses(), qint16(1));
         QCOMPARE(main.StatusText(), QStringLiteral("Player 2"));
-        QCOMPARE(mp.turns.turn(), Player::Two);
+        QCOMPARE(side.host.app->turns.turn(), Player::Two);
 
         QVERIFY(side.deliver("G:99999\r", true));
         const BoxWatch::Box& report = side.watch.boxes.at(side.watch.boxes.size() - 2);  // before the marker's
         QCOMPARE(report.text, QStringLiteral("Connection Error : Overflow\rError Number : 6"));
-        QCOMPARE(mp.turns.turn(), Player::Two);
+        QCOMPARE(side.host.app->turns.turn(), Player::Two);
 
         QVERIFY(side.deliver(guess(hidden[0])));  // right: Player 2 keeps the turn
         QVERIFY(!main.cmdLetter[hidden[0].unicode() - u'A']->isEnabled());
@@ -227,7 +225,7 @@ private slots:
         QVERIFY(main.cmdLetter[23]->isEnabled());
         QVERIFY(side.deliver(guess(u'X')));  // wrong: the turn passes
         QCOMPARE(main.StatusText(), QStringLiteral("Player 1"));
-        QCOMPARE(mp.turns.turn(), Player::One);
+        QCOMPARE(side.host.app->turns.turn(), Player::One);
         QCOMPARE(game.GetWrongGuesses(), qint16(2));
     }
 

@@ -81,7 +81,7 @@ private slots:
         frmHangman& host = game.main();
         game.host.playList({u"CAT"});
         host.StartWord();
-        QCOMPARE(game.host.app->multiplayer.turns.turn(), Player::One);
+        QCOMPARE(game.host.app->turns.turn(), Player::One);
         QWidget* window = host.Window();
         QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(window)}));
         QTRY_VERIFY(window->isActiveWindow());

@@ -69,8 +69,14 @@ struct LongGame : Players {
 
     frmHangman& hostMain() { return host.main(); }
     frmHangman& guestMain() { return guest.main(); }
-    Turns& turns() { return host.app->multiplayer.turns; }
+    Turns& turns() { return host.app->turns; }
     bool playing() { return hostMain().GameState == StatePlaying; }
+
+    QString player2Clock()
+    {
+        const Round& round = host.app->round;
+        return round.timeLimit() > 0 ? QString::number(round.secondsLeft(Player::Two)) : QStringLiteral("Off");
+    }
 
     // What the guest shows of the word, its counters, the scores, the turn
     // and the letters, as the host shows it; the guest's clock is the
@@ -87,7 +93,7 @@ struct LongGame : Players {
             {h.labelCorrect->Caption(), g.labelCorrect->Caption()},
             {h.labelPercent->Caption(), g.labelPercent->Caption()},
             {h.StatusText(), g.StatusText()},
-            {h.labelMultiTimer->Caption(), g.labelTime->Caption()},
+            {player2Clock(), g.labelTime->Caption()},
         };
         for (const auto& [atHost, atGuest] : pairs) {
             if (atHost != atGuest)

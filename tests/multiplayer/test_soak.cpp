@@ -108,7 +108,7 @@ private slots:
         pushLines(side.guest, 2, [&] {
             if (main.GameState == StateWordOver) {
                 main.cmdGame_Click();
-            } else if (main.GameState == StatePlaying && side.host.app->multiplayer.turns.turn() == Player::One) {
+            } else if (main.GameState == StatePlaying && side.host.app->turns.turn() == Player::One) {
                 for (int i = 25; i >= 0; --i) {
                     if (main.cmdLetter[i]->isEnabled()) {
                         main.cmdLetter_Click(qint16(i));

@@ -79,7 +79,7 @@ private slots:
     // another language the host's boxes read differently, but not the wire.
     void aScriptedGameSendsTheRecordedBytes()
     {
-        const bool english = QCoreApplication::translate("Phrase", "Player 1") == QStringLiteral("Player 1");
+        const bool english = QCoreApplication::translate("RoundTexts", "Player 1") == QStringLiteral("Player 1");
         QCOMPARE(english, qEnvironmentVariableIsEmpty("LANGUAGE"));  // the language asked for is in effect
         Transcript t;
         t.lines << QStringLiteral("guest joins");

@@ -209,18 +209,18 @@ private slots:
 
         host.timerHang_Timer();
         QCOMPARE(host.labelTime->Caption(), QStringLiteral("29"));
-        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("30"));
+        QCOMPARE(QString::number(game.host.app->round.secondsLeft(Player::Two)), QStringLiteral("30"));
         host.cmdLetter_Click(qint16(letterIndex(game.miss())));
         for (int tick = 0; tick < 21; ++tick)
             host.timerHang_Timer();
         QCOMPARE(host.labelTime->Caption(), QStringLiteral("29"));
-        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("9"));
+        QCOMPARE(QString::number(game.host.app->round.secondsLeft(Player::Two)), QStringLiteral("9"));
         QTRY_COMPARE(guest.labelTime->Caption(), QStringLiteral("9"));
         QSignalSpy sounds(&game.guest.app->sound, &Sound::Requested);
         QVERIFY(game.guestGuesses(game.miss()));  // back to Player 1, whose clock stood at 29
         host.timerHang_Timer();
         QCOMPARE(host.labelTime->Caption(), QStringLiteral("28"));
-        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("9"));
+        QCOMPARE(QString::number(game.host.app->round.secondsLeft(Player::Two)), QStringLiteral("9"));
         QTRY_VERIFY(!sounds.isEmpty() && sounds.last().at(0).toString().endsWith(QStringLiteral("/count.wav")));
         QCOMPARE(guest.labelTime->Caption(), QStringLiteral("9"));
     }
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(logs.size() == 1 && logs.at(0)->isVisible());
         QVERIFY(game.guestGuesses(game.hidden().at(0)));
         QVERIFY(logs.at(0)->isVisible());
-        QCOMPARE(host.labelMultiTimer->Caption(), QStringLiteral("30"));
+        QCOMPARE(QString::number(game.host.app->round.secondsLeft(Player::Two)), QStringLiteral("30"));
     }
 
     // Each side says which player it is; a letter tried out of turn says
@@ -691,7 +691,7 @@ private slots:
         host.mnuHelpAbout_Click();
         QCOMPARE(host.GameState, StatePlaying);
         QVERIFY(host.cmdLetter[letter]->isEnabled());
-        QCOMPARE(game.host.app->multiplayer.turns.turn(), Player::Two);
+        QCOMPARE(game.host.app->turns.turn(), Player::Two);
         QCOMPARE(host.StatusText(), QStringLiteral("Player 2"));
     }
 

@@ -19,7 +19,7 @@ class TestWireLanguage : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QCoreApplication::translate("Phrase", "Player 1") != QStringLiteral("Spieler 1"))
+        if (QCoreApplication::translate("RoundTexts", "Player 1") != QStringLiteral("Spieler 1"))
             QFAIL("run with LANGUAGE=de and the German catalogue built");
     }
 

@@ -269,19 +269,6 @@ private slots:
         else
             QCOMPARE(readFontSize(payload), points);
     }
-
-    // "0" disables a letter, any other digit enables it; a missing or
-    // non-digit character is a failure.
-    void letterFlagsAreDigits()
-    {
-        const QString states = QStringLiteral("1029x");
-        QCOMPARE(letterEnabled(states, 0), true);
-        QCOMPARE(letterEnabled(states, 1), false);
-        QCOMPARE(letterEnabled(states, 2), true);
-        QCOMPARE(letterEnabled(states, 3), true);
-        for (qsizetype k : {4, 5, 26})
-            QCOMPARE(failureOf([&] { letterEnabled(states, k); }), FailureNumber::InvalidArgument);
-    }
 };
 
 WORDROP_TEST_MAIN(TestWireProtocol)

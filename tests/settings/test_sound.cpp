@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "multiplayer/multiplayer.h"
 #include "settings/options.h"
 #include "settings/sound.h"
 #include "tests/support/test_main.h"
@@ -50,10 +49,9 @@ class TestSound : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> folder;
     Options options;
-    Multiplayer multiplayer;
     std::unique_ptr<Sound> sound;
     std::unique_ptr<QSignalSpy> requests;
-    QList<QByteArray> sent;  // lines for the guest
+    QList<qint16> asked;  // every effect told, as a host tells its guest
 
     QString media() const { return folder->path() + QStringLiteral("/Media/"); }
 
@@ -65,10 +63,8 @@ private slots:
         for (const QString& name : Files)
             writeWave(media() + name);
         options.SoundOn = true;
-        sent.clear();
-        multiplayer = {};
-        sound = std::make_unique<Sound>(options, multiplayer, media(),
-                                        [this](WireKey key, QStringView payload) { sent << encodeLine(key, payload); });
+        asked.clear();
+        sound = std::make_unique<Sound>(options, media(), [this](SoundEffect effect) { asked << qint16(effect); });
         requests = std::make_unique<QSignalSpy>(sound.get(), &Sound::Requested);
     }
 
@@ -164,26 +160,18 @@ private slots:
         QCOMPARE(sound->Playing(), nullptr);
     }
 
-    // A host sends every effect number to the guest before anything else,
-    // sound on or off, numbers without a sound included. A guest and a
-    // single player send nothing.
-    void aHostSendsEveryEffectSoundOnOrOff()
+    // Every effect number asked for is told before anything else, sound on
+    // or off, numbers without a sound included: a host sends each to its guest.
+    void everyEffectIsToldSoundOnOrOff()
     {
         const QList<qint16> effects = {7, 0, 5, -1, 32767};
         for (const bool soundOn : {true, false}) {
             options.SoundOn = soundOn;
-            multiplayer.IsServer = true;
+            requests->clear();
+            asked.clear();
             for (qint16 effect : effects)
                 sound->PlaySoundEffect(SoundEffect(effect));
-            QCOMPARE(sent, QList<QByteArray>({"S:7'\r", "S:0'\r", "S:5'\r", "S:-1'\r", "S:32767'\r"}));
-            sent.clear();
-            multiplayer.IsServer = false;
-            multiplayer.IsClient = multiplayer.MultiplayerOn = true;
-            for (qint16 effect : effects)
-                sound->PlaySoundEffect(SoundEffect(effect));
-            multiplayer.IsClient = multiplayer.MultiplayerOn = false;
-            sound->PlaySoundEffect(SoundEffect::WrongLetter);
-            QVERIFY(sent.isEmpty());
+            QCOMPARE(asked, effects);
         }
     }
 };

@@ -4,7 +4,7 @@
 
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
-#include "common/phrase.h"
+#include "game/round_texts.h"
 #include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
 #include "shell/frm_about.h"
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(m.textDisplay->FontSize(), 16.0);
         check(QStringLiteral("idle"));
         fit.textBox(m.textDisplay);
-        m.textDisplay->SetText(said(Say::WaitingForPlayer1));
+        m.textDisplay->SetText(RoundTexts::display(DisplayKind::WaitingForPlayer1, {}));
         fit.at(QStringLiteral("main window, %1 view, waiting for the host").arg(viewName(view)));
         fit.textBox(m.textDisplay);
 
@@ -364,22 +364,27 @@ private slots:
         MainWindowFixture f;
         frmHangman& m = f.main();
         m.mnuViewWindow[view]->trigger();
-        const Phrase counters = Phrase(QStringLiteral("%1, %2")).arg(said(Say::CharsLeft, 99)).arg(said(Say::TriesLeft, 6));
-        const QList<Phrase> shared = {said(Say::Guessing), said(Say::Paused), counters};
-        const QList<Phrase> alone = shared + QList<Phrase>{
-            said(Say::Welcome),
-            said(Say::Won),
-            said(Say::Lost),
-            Phrase(QStringLiteral("%1, %2")).arg(counters).arg(said(Say::SecondsLeft, 120)),
+        using Kind = RoundStatus::Kind;
+        const auto said = [](Kind kind, Player player = Player::One) {
+            return RoundTexts::status({.kind = kind, .player = player});
         };
-        const QList<Phrase> twoPlayer = shared + QList<Phrase>{
-            said(Say::Player1),
-            said(Say::Player2),
-            said(Say::YoureHost),
-            said(Say::YoureGuest),
+        // Each count at its widest and at one, where some languages word it otherwise.
+        QStringList counters, countdowns;
+        for (const auto& [chars, tries, seconds] : {std::tuple{99, 6, 120}, std::tuple{1, 1, 1}}) {
+            counters << RoundTexts::status({.kind = Kind::Counters, .charsLeft = chars, .triesLeft = tries});
+            countdowns << RoundTexts::status(
+                {.kind = Kind::Countdown, .charsLeft = chars, .triesLeft = tries, .secondsLeft = seconds});
+        }
+        const QStringList shared = QStringList{said(Kind::Guessing), said(Kind::Paused)} + counters;
+        const QStringList alone = shared + QStringList{said(Kind::Welcome), said(Kind::Won), said(Kind::Lost)} + countdowns;
+        const QStringList twoPlayer = shared + QStringList{
+            said(Kind::Turn, Player::One),
+            said(Kind::Turn, Player::Two),
+            said(Kind::YoureHost),
+            said(Kind::YoureGuest),
         };
         // Only the guest, Player 2, shows it, beside the last word's outcome.
-        const Phrase ended = QCoreApplication::translate("frmHangman", "Game over; Player 1 may start a new one");
+        const QString ended = said(Kind::GameOver);
         // The player field: who this side is, and each note about either player.
         QList<std::pair<Player, QString>> fields;
         for (Player me : {Player::One, Player::Two}) {
@@ -394,11 +399,11 @@ private slots:
         constexpr int Margin = 4;
         Fit fit;
         QStatusBar* bar = m.sbarHang;
-        const auto check = [&](Fit& fit, const QList<Phrase>& texts, const QString& field) {
+        const auto check = [&](Fit& fit, const QStringList& texts, const QString& field) {
             m.sbarPlayer->SetCaption(field);
             m.sbarPlayer->setVisible(!field.isEmpty());
-            for (const Phrase& text : texts) {
-                m.SetStatusText(text);
+            for (const QString& text : texts) {
+                m.sbarText->SetCaption(text);
                 settle();
                 fit.label(m.sbarText);
                 if (!field.isEmpty()) {
@@ -428,19 +433,22 @@ private slots:
     {
         MainWindowFixture f;
         frmHangman& m = f.main();
-        const QList<std::pair<Label*, QList<Phrase>>> counters = {
-            {m.labelCharLeft, {said(Say::CharsLeft, 99)}},
-            {m.labelTryLeft, {said(Say::TriesLeft, 6)}},
-            {m.labelAttemptCount, {said(Say::WordsAttempted, 9999)}},
-            {m.labelCorrect, {said(Say::Correct, 9999), said(Say::Player1Line).arg(QStringLiteral("9999"))}},
-            {m.labelPercent, {said(Say::PercentCorrect, 100), said(Say::Player2Line).arg(QStringLiteral("9999"))}},
-            {m.labelTime, {said(Say::Off), QStringLiteral("120")}},
-            {m.labelMultiTimer, {said(Say::Off), QStringLiteral("120")}},
+        // Each count also at one, where some languages word it otherwise.
+        const QList<std::pair<Label*, QStringList>> counters = {
+            {m.labelCharLeft, {RoundTexts::charsLeft(99), RoundTexts::charsLeft(1)}},
+            {m.labelTryLeft, {RoundTexts::triesLeft(6), RoundTexts::triesLeft(1)}},
+            {m.labelAttemptCount, {RoundTexts::wordsAttempted(9999), RoundTexts::wordsAttempted(1)}},
+            {m.labelCorrect,
+             {RoundTexts::correct(9999), RoundTexts::correct(1), RoundTexts::playerLine(Player::One, QStringLiteral("-9999"))}},
+            {m.labelPercent,
+             {RoundTexts::percentCorrect(1, 1), RoundTexts::percentCorrect(2, 3),
+              RoundTexts::playerLine(Player::Two, QStringLiteral("-9999"))}},
+            {m.labelTime, {RoundTexts::clockOff(), QStringLiteral("120")}},
         };
         Fit fit;
         fit.at(QStringLiteral("main window counters"));
         for (const auto& [label, texts] : counters) {
-            for (const Phrase& text : texts) {
+            for (const QString& text : texts) {
                 label->SetCaption(text);
                 fit.label(label);
             }

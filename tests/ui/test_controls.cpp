@@ -55,8 +55,8 @@ QPoint checkBoxOf(CheckListBox& list, int index)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
-    // Mirror handlers hang off Change: it is raised every time code sets a
-    // label's caption or a text box's text, and the text stays plain.
+    // Change is raised every time code sets a label's caption or a text
+    // box's text, and the text stays plain.
     void labelAndTextBoxRaiseChangeWhenCodeSetsThem()
     {
         Label label;

@@ -2,19 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shared_word.h"
+#include "guest_word.h"
 
 #include "common/ansi_text.h"
 
 #include <algorithm>
 #include <utility>
 
-void SharedWord::started()
-{
-    chosen_.fill(false);
-}
-
-bool SharedWord::turnNamed(std::optional<Player> turn)
+bool GuestWord::turnNamed(std::optional<Player> turn)
 {
     turn_ = turn;
     if (!turn || state_ == State::InPlay)
@@ -26,7 +21,7 @@ bool SharedWord::turnNamed(std::optional<Player> turn)
     return true;
 }
 
-void SharedWord::lettersSent(const Letters& enabled)
+void GuestWord::lettersSent(const Letters& enabled)
 {
     sent_ = enabled;
     // Every letter open again: the host has begun its next word.
@@ -38,7 +33,7 @@ void SharedWord::lettersSent(const Letters& enabled)
         chosen_[k] = chosen_[k] || (!enabled[k] && !hint_[k]);
 }
 
-std::optional<Player> SharedWord::ended(bool solved)
+std::optional<Player> GuestWord::ended(bool solved)
 {
     if (state_ != State::InPlay)
         return std::nullopt;
@@ -47,7 +42,7 @@ std::optional<Player> SharedWord::ended(bool solved)
     return turn_;
 }
 
-void SharedWord::displaySent(const QString& text, bool gameOver)
+void GuestWord::displaySent(const QString& text, bool gameOver)
 {
     if (std::exchange(solved_, false)) {
         for (const QChar c : text) {

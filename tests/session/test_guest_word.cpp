@@ -2,22 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/shared_word.h"
+#include "session/guest_word.h"
 
 #include <QTest>
 
 namespace {
 // The letter flags of an "L:" line: every letter enabled but those given.
-SharedWord::Letters enabledBut(const QString& used)
+GuestWord::Letters enabledBut(const QString& used)
 {
-    SharedWord::Letters enabled;
+    GuestWord::Letters enabled;
     enabled.fill(true);
     for (QChar c : used)
         enabled[c.unicode() - u'A'] = false;
     return enabled;
 }
 
-QString chosen(const SharedWord& word)
+QString chosen(const GuestWord& word)
 {
     QString letters;
     for (int k = 0; k < 26; ++k) {
@@ -28,7 +28,7 @@ QString chosen(const SharedWord& word)
 }
 }
 
-class TestSharedWord : public QObject {
+class TestGuestWord : public QObject {
     Q_OBJECT
 private slots:
     // What a guest learns of a word of CAT from the host's lines: the hint
@@ -46,7 +46,7 @@ private slots:
     {
         QFETCH(bool, solved);
         QFETCH(QString, chosenAtTheEnd);
-        SharedWord word;
+        GuestWord word;
         word.lettersSent(enabledBut({}));
         word.lettersSent(enabledBut("A"));  // the hint
         QVERIFY(!word.shown());
@@ -79,7 +79,7 @@ private slots:
     // forms were hidden: É is found by E.
     void aSolvedWordsLastLetterMayBeAnAccentedForm()
     {
-        SharedWord word;
+        GuestWord word;
         word.lettersSent(enabledBut("L"));
         QVERIFY(word.turnNamed(Player::One));
         word.displaySent("*L*PHANT", false);
@@ -93,11 +93,11 @@ private slots:
     // in play it ends nothing.
     void aPictureWithNoWordInPlayEndsNothing()
     {
-        SharedWord word;
+        GuestWord word;
         QCOMPARE(word.ended(false), std::nullopt);
         QVERIFY(!word.shown());
     }
 };
 
-QTEST_GUILESS_MAIN(TestSharedWord)
-#include "test_shared_word.moc"
+QTEST_GUILESS_MAIN(TestGuestWord)
+#include "test_guest_word.moc"

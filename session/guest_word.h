@@ -9,19 +9,14 @@
 #include <array>
 #include <optional>
 
-// A word as one side of a game knows it: which letters were chosen during
-// it (by either player), so that only those are marked. The host knows from
-// its own play; a guest learns it, and whose turn it is and how the word
-// ended, from the lines the host sends.
-class SharedWord {
+// The host's word as a guest learns it from the lines the host sends: which
+// letters were chosen during it (by either player), so that only those are
+// marked, whose turn it is and how the word ended.
+class GuestWord {
 public:
     using Letters = std::array<bool, 26>;
 
-    // At the host.
-    void started();
-    void chose(int letter) { chosen_[letter] = true; }
-
-    // At a guest. A turn named while no word is in play starts one (and
+    // A turn named while no word is in play starts one (and
     // returns true); the letters disabled then are the hint, never chosen.
     bool turnNamed(std::optional<Player> turn);
     // The host's letter flags (enabled): one disabled while the word is in
