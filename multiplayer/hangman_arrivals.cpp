@@ -84,28 +84,10 @@ void frmHangman::applyMessage(const WireLine& message)
         chatLog_->add(chat->from ? RoundTexts::playerLine(*chat->from, chat->text) : chat->text);
         return;
     }
-    GuestRound& guest = app.guestRound;
-    std::visit(
-        [&](const auto& value) {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, Arrival::Status>)
-                guest.statusSent(value.turn, value.asSent);
-            else if constexpr (std::is_same_v<T, Arrival::Display>)
-                guest.displaySent(value.kind, value.text);
-            else if constexpr (std::is_same_v<T, Arrival::FontSize>)
-                guest.displayPointsSent(value.points);
-            else if constexpr (std::is_same_v<T, Arrival::Letters>)
-                guest.lettersSent(value.enabled, value.count);
-            else if constexpr (std::is_same_v<T, Arrival::Count>)
-                guest.countSent(value.which, value.value);
-            else if constexpr (std::is_same_v<T, Arrival::Picture>)
-                guest.pictureSent(value.stage);
-            else if constexpr (std::is_same_v<T, Arrival::Sound>)
-                app.sound.PlaySoundEffect(value.effect);
-            else if constexpr (std::is_same_v<T, Arrival::Clock>)
-                guest.clockSent(value.value);
-        },
-        arrival);
+    if (const auto* sound = std::get_if<Arrival::Sound>(&arrival))
+        app.sound.PlaySoundEffect(sound->effect);
+    else
+        followHost(app.guestRound, arrival);
     if (guestEchoes(message.key))
         app.multiplayer.send(message.key, message.payload);
     if (const auto* letters = std::get_if<Arrival::Letters>(&arrival))

@@ -119,6 +119,29 @@ ArrivalValue decodeArrival(const WireLine& line)
     return Arrival::Unknown{};
 }
 
+void followHost(GuestRound& guest, const ArrivalValue& arrival)
+{
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, Arrival::Status>)
+                guest.statusSent(value.turn, value.asSent);
+            else if constexpr (std::is_same_v<T, Arrival::Display>)
+                guest.displaySent(value.kind, value.text);
+            else if constexpr (std::is_same_v<T, Arrival::FontSize>)
+                guest.displayPointsSent(value.points);
+            else if constexpr (std::is_same_v<T, Arrival::Letters>)
+                guest.lettersSent(value.enabled, value.count);
+            else if constexpr (std::is_same_v<T, Arrival::Count>)
+                guest.countSent(value.which, value.value);
+            else if constexpr (std::is_same_v<T, Arrival::Picture>)
+                guest.pictureSent(value.stage);
+            else if constexpr (std::is_same_v<T, Arrival::Clock>)
+                guest.clockSent(value.value);
+        },
+        arrival);
+}
+
 bool guestEchoes(WireKey key)
 {
     return key == WireKey::TriesLeft || key == WireKey::Percent;

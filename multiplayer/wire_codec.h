@@ -47,6 +47,10 @@ using ArrivalValue = std::variant<Arrival::Status, Arrival::Display, Arrival::Fo
 // it can be read, and applying it fails after those letters.
 ArrivalValue decodeArrival(const WireLine& line);
 
+// A guest's round follows what the host's lines say of its round (all but
+// guesses, chat and sound).
+void followHost(GuestRound& guest, const ArrivalValue& arrival);
+
 // A guest sends tries left and Player 2's score straight back as it applies
 // them, as the host's own window did; the host ignores them.
 bool guestEchoes(WireKey key);
