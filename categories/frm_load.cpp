@@ -7,6 +7,7 @@
 #include "categories/category_file.h"
 #include "common/checked.h"
 #include "common/file_name.h"
+#include "common/player_language.h"
 #include "shell/wordrop.h"
 #include "ui/animation.h"
 #include "ui/controls.h"
@@ -16,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -73,7 +75,9 @@ void frmLoad::Form_Load()
 {
     // Installed after the form's own filter, so it sees a close request first.
     Window()->installEventFilter(new RefuseClose(Window()));
-    animationLoad->Open(app.AppPath + QStringLiteral("/Media/load.avi"));
+    // The clip spells its word in the player's language.
+    animationLoad->Open(localisedFile(app.AppPath + QStringLiteral("/Media"), QStringLiteral("load.avi"),
+                                      QLocale::system().uiLanguages()));
 }
 
 bool frmLoad::LoadCategory(const ChosenCategories& chosen)

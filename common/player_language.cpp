@@ -4,6 +4,8 @@
 
 #include "common/player_language.h"
 
+#include <QFileInfo>
+
 QString languageOf(const QString& tag)
 {
     const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
@@ -25,4 +27,12 @@ QString playerLanguage(const QStringList& uiLanguages, const std::function<bool(
             return language;
     }
     return {};
+}
+
+QString localisedFile(const QString& folder, const QString& name, const QStringList& uiLanguages)
+{
+    const auto file = [&](const QString& language) {
+        return folder + u'/' + (language.isEmpty() ? QString() : language + u'/') + name;
+    };
+    return file(playerLanguage(uiLanguages, [&](const QString& language) { return QFileInfo(file(language)).isFile(); }));
 }

@@ -17,3 +17,8 @@ QString languageOf(const QString& tag);
 // as `offered` tells; empty for English, which comes when it comes first or
 // nothing else is offered.
 QString playerLanguage(const QStringList& uiLanguages, const std::function<bool(const QString&)>& offered);
+
+// The file `name` of `folder` in the player's language: the one in the
+// sub-folder of the first of their languages that has it ("Help/de/index.html"),
+// else the English one in `folder` itself.
+QString localisedFile(const QString& folder, const QString& name, const QStringList& uiLanguages);

@@ -176,13 +176,11 @@ void frmMulti::tcpConnect_Connect()
 }
 
 // Before the connection is made: after it, the main window reports errors.
-// The number comes with its name, since a refused connection is number 0.
+// The number comes with the toolkit's description of it, in the player's
+// language, since a refused connection is number 0.
 void frmMulti::tcpConnect_Error(qint16 number, const QString& description)
 {
-    const QString name = TcpConnect::ErrorName(number);
-    if (optionClient->isChecked())
-        ReportError(number, joinFailure(description, textHost->text(), port), ConnectionErrorLabel(), name);
-    else
-        ReportError(number, description, ConnectionErrorLabel(), name);
+    const QString what = optionClient->isChecked() ? joinFailure(description, textHost->text(), port) : description;
+    ReportError(number, what, ConnectionErrorLabel(), description);
     Unload();
 }

@@ -83,7 +83,7 @@ void frmHangman::tcpConnect_Close()
 void frmHangman::tcpConnect_Error(qint16 number, const QString& description)
 {
     app.multiplayer.link->close();
-    reportConnectionFailure(number, description, TcpConnect::ErrorName(number));
+    reportConnectionFailure(number, description, description);
 }
 
 void frmHangman::tcpConnect_Stalled()

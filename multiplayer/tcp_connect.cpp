@@ -6,7 +6,6 @@
 
 #include "common/failure.h"
 
-#include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <utility>
@@ -204,11 +203,6 @@ QByteArray TcpConnect::GetData()
 qsizetype TcpConnect::BytesToWrite() const
 {
     return socket_ ? socket_->bytesToWrite() : 0;
-}
-
-QString TcpConnect::ErrorName(qint16 number)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(number));
 }
 
 qsizetype TcpConnect::BytesUnread() const

@@ -24,9 +24,6 @@ public:
     // The failure of a send with no working connection.
     static constexpr qint16 NotConnectedError = -1;
     [[noreturn]] static void failNotConnected();
-    // The toolkit's name of an error number, for numbers that read wrongly
-    // alone (a refused connection is error 0); empty for numbers of our own.
-    static QString ErrorName(qint16 number);
     // The most the socket reads ahead of GetData; past it, the peer waits.
     static constexpr qsizetype MaxUnread = 64 * 1024;
 

@@ -9,7 +9,9 @@
 #include "settings/frm_options.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -26,6 +28,15 @@ QWidget* frmSplash::build()
     imgSplash = new Label(window);
     imgSplash->setGeometry(window->rect());
     imgSplash->setPixmap(loadPicture(QStringLiteral(":/pictures/splash.png")));
+    // Written over the band the picture leaves for it, so that it reads in
+    // the player's language and stays sharp at any density.
+    labelTagline = new Label(window);
+    labelTagline->setGeometry(twipsRect(0, 4050, 6000, 330));
+    labelTagline->setAlignment(Qt::AlignCenter);
+    labelTagline->setFont(sansSerif(9.75));
+    setColours(labelTagline, QColor(170, 190, 230));
+    //: The splash picture's tagline, under the game's name.
+    labelTagline->SetCaption(tr("Guess the word, letter by letter"));
     timerSplash = new Timer(window);
     timerSplash->SetInterval(1000);
     connect(timerSplash, &Timer::Fired, this, &frmSplash::timerSplash_Timer);

@@ -20,6 +20,7 @@ public:
 
     // Controls, valid while the form is loaded.
     Label* imgSplash = nullptr;
+    Label* labelTagline = nullptr;
     Timer* timerSplash = nullptr;
 
 protected:

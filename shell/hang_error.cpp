@@ -17,7 +17,7 @@ QString ErrorText(qint32 number, const QString& description, const QString& labe
         shown += QStringLiteral(" (%1)").arg(numberName);
     //: %1 says where the failure came from (as "Connection Error"), %2 what it was.
     const QString what = QCoreApplication::translate("ErrorReport", "%1 : %2").arg(label, description);
-    //: %1 is the failure's number, perhaps with its name in brackets.
+    //: %1 is the failure's number, perhaps followed by what it means in brackets.
     const QString which = QCoreApplication::translate("ErrorReport", "Error Number : %1").arg(shown);
     return what + QChar(u'\r') + which;
 }

@@ -11,7 +11,7 @@ class Form;
 
 // The failure box: the label, " : ", the description, a carriage return,
 // "Error Number : " and the number. Numbers beyond 16 bits are shown in full.
-// A name given for the number follows it in brackets, for numbers that read
+// A name or description given for the number follows it in brackets, for numbers that read
 // wrongly alone (a refused connection is socket error 0).
 void ReportError(qint32 number, const QString& description, const QString& label,
                  const QString& numberName = {});

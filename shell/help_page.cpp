@@ -6,13 +6,7 @@
 
 #include "common/player_language.h"
 
-#include <QFileInfo>
-
 QString helpPagePath(const QString& appPath, const QStringList& uiLanguages)
 {
-    const QString help = appPath + QStringLiteral("/Help/");
-    const auto page = [&](const QString& language) {
-        return help + (language.isEmpty() ? QString() : language + u'/') + QStringLiteral("index.html");
-    };
-    return page(playerLanguage(uiLanguages, [&](const QString& language) { return QFileInfo(page(language)).isFile(); }));
+    return localisedFile(appPath + QStringLiteral("/Help"), QStringLiteral("index.html"), uiLanguages);
 }

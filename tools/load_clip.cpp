@@ -14,29 +14,35 @@
 
 namespace {
 
-constexpr int Frames = 24;
+constexpr int LeastFrames = 24;
 constexpr int HopFrames = 8;   // time in the air
 constexpr int Stagger = 2;     // frames between one tile's take-off and the next
 constexpr qreal HopHeight = 13;
+constexpr qreal TileSize = 28;
+constexpr qreal TilePitch = 36;
+constexpr qreal Margin = 8;
 const QColor WindowGrey(239, 239, 239);
 
 }  // namespace
 
-QList<QImage> loadClipFrames()
+QList<QImage> loadClipFrames(const QString& word)
 {
-    const QString word = QStringLiteral("LOADING");
-    const qreal size = 28;
-    const qreal pitch = 36;
-    const qreal left = (ClipWidth - pitch * (word.size() - 1)) / 2;
+    const qsizetype n = word.size();
+    const qreal shrink = qMin(1.0, (ClipWidth - 2 * Margin) / (TilePitch * (n - 1) + TileSize));
+    const qreal size = TileSize * shrink;
+    const qreal pitch = TilePitch * shrink;
+    const qreal left = (ClipWidth - pitch * (n - 1)) / 2;
     const qreal rest = ClipHeight - 5 - size / 2;
+    // The last tile is down again before the clip starts over.
+    const int frameCount = qMax(LeastFrames, int(n - 1) * Stagger + HopFrames);
 
     QList<QImage> frames;
-    for (int f = 0; f < Frames; ++f) {
+    for (int f = 0; f < frameCount; ++f) {
         QImage frame = kit::canvas(ClipWidth, ClipHeight, WindowGrey);
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
         QList<Tile> tiles;
-        for (int i = 0; i < word.size(); ++i) {
+        for (int i = 0; i < n; ++i) {
             Tile t{word[i], QPointF(left + i * pitch, rest), size, 0, quint64(300 + i), 0};
             const int airborne = f - i * Stagger;
             if (airborne > 0 && airborne < HopFrames) {

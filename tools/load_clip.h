@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QList>
 
-// The loading clip: letter tiles hopping in a wave, drawn on the light grey
-// of the loading window. The last frame leads straight back into the first.
+// The loading clip: the tiles of `word` hopping in a wave, drawn on the light
+// grey of the loading window. The last frame leads straight back into the
+// first. A long word gets smaller tiles, so that it fits across.
 constexpr int ClipWidth = 313;
 constexpr int ClipHeight = 49;
 constexpr int ClipFramesPerSecond = 15;
 
-QList<QImage> loadClipFrames();
+QList<QImage> loadClipFrames(const QString& word);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // make_assets ROOT: draws the game's pictures into ROOT/assets, synthesises
-// its sounds and loading clip into ROOT/Media and writes the contact sheet
+// its sounds and loading clips into ROOT/Media and writes the contact sheet
 // ROOT/docs/contact_sheet.png.
 
 #include "avi_file.h"
@@ -15,6 +15,7 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -72,16 +73,28 @@ int main(int argc, char** argv)
 
     writeSounds(root.filePath(QStringLiteral("Media")));
 
-    const QList<QImage> frames = loadClipFrames();
-    const PalettedFrames clip = toSharedPalette(frames, qRgb(239, 239, 239));
-    writeAvi(root.filePath(QStringLiteral("Media/load.avi")), clip.frames, ClipFramesPerSecond);
-    QList<SheetEntry> clipRowA, clipRowB;
-    for (int f = 0; f < clip.frames.size(); f += 4)
-        (f < clip.frames.size() / 2 ? clipRowA : clipRowB).append({QStringLiteral("load.avi frame %1").arg(f), clip.frames[f]});
+    // The loading clip spells its word in the player's language: English in
+    // Media itself, each translation in the sub-folder of its language's code.
+    const struct {
+        const char* folder;
+        const char* word;
+    } clips[] = {{"", "LOADING"}, {"de/", "LADEN"}, {"fr/", "CHARGEMENT"}, {"es/", "CARGANDO"}};
+    QList<QList<SheetEntry>> clipRows;
+    for (const auto& c : clips) {
+        const QString file = QStringLiteral("Media/") + QLatin1String(c.folder) + QStringLiteral("load.avi");
+        root.mkpath(QFileInfo(root.filePath(file)).path());
+        const PalettedFrames clip = toSharedPalette(loadClipFrames(QLatin1String(c.word)), qRgb(239, 239, 239));
+        writeAvi(root.filePath(file), clip.frames, ClipFramesPerSecond);
+        QList<SheetEntry> row;
+        for (int f = 0; f < clip.frames.size(); f += 8)
+            row.append({QStringLiteral("%1 frame %2").arg(file.mid(6)).arg(f), clip.frames[f]});
+        clipRows.append(row);
+    }
 
-    const QImage sheet = contactSheet({stagesTop, stagesBottom,
-                                       {{QStringLiteral("splash"), splash}, {QStringLiteral("about"), about}},
-                                       icons, buttons + buttonsZoomed, clipRowA, clipRowB});
+    const QImage sheet = contactSheet(QList<QList<SheetEntry>>{stagesTop, stagesBottom,
+                                                               {{QStringLiteral("splash"), splash}, {QStringLiteral("about"), about}},
+                                                               icons, buttons + buttonsZoomed}
+                                      + clipRows);
     kit::save(sheet, root.filePath(QStringLiteral("docs/contact_sheet.png")));
     return 0;
 }

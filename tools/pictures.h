@@ -10,7 +10,7 @@
 #include <QImage>
 
 QImage gallowsStage(int stage, int scale);  // 250 x 300, stages 0 to 7
-QImage splashPicture(int scale);            // 400 x 300
+QImage splashPicture(int scale);            // 400 x 300, tagline band from y = 270 left free
 QImage aboutPicture(int scale);             // 450 x 237, text column from x = 232
 QImage iconPicture(int size);               // square
 QImage soundOnPicture(int scale);           // 24 x 22

@@ -16,7 +16,8 @@
 #include <cmath>
 
 // The title artwork: wooden letter tiles dropping into a row that spells the
-// name, with the version number in gold beneath.
+// name, with the version number in gold beneath. Words other than the name
+// are the game's to write, in the player's language.
 
 namespace {
 
@@ -146,10 +147,8 @@ QImage splashPicture(int scale)
         drawTile(p, t);
 
     version(p, QPointF(200, 232), 62);
-
-    p.setFont(kit::sans(13));
-    p.setPen(QColor(170, 190, 230));
-    p.drawText(QRectF(0, 270, 400, 22), Qt::AlignCenter, QStringLiteral("Guess the word, letter by letter"));
+    // The band from y = 270 stays free for the tagline, which the game writes
+    // in the player's language.
     return image;
 }
 

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Error Number : %1</source>
-        <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
+        <extracomment>%1 is the failure&apos;s number, perhaps followed by what it means in brackets.</extracomment>
         <translation>Fehlernummer: %1</translation>
     </message>
 </context>
@@ -813,6 +813,14 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Guess the word, letter by letter</source>
+        <extracomment>The splash picture&apos;s tagline, under the game&apos;s name.</extracomment>
+        <translation>Errate das Wort, Buchstabe für Buchstabe</translation>
     </message>
 </context>
 </TS>

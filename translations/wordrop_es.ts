@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Error Number : %1</source>
-        <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
+        <extracomment>%1 is the failure&apos;s number, perhaps followed by what it means in brackets.</extracomment>
         <translation>Número de error: %1</translation>
     </message>
 </context>
@@ -813,6 +813,14 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Guess the word, letter by letter</source>
+        <extracomment>The splash picture&apos;s tagline, under the game&apos;s name.</extracomment>
+        <translation>Adivina la palabra, letra a letra</translation>
     </message>
 </context>
 </TS>

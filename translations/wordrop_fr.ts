@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Error Number : %1</source>
-        <extracomment>%1 is the failure&apos;s number, perhaps with its name in brackets.</extracomment>
+        <extracomment>%1 is the failure&apos;s number, perhaps followed by what it means in brackets.</extracomment>
         <translation>Numéro d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
@@ -813,6 +813,14 @@ Vous avez joué tous les mots de la partie.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Guess the word, letter by letter</source>
+        <extracomment>The splash picture&apos;s tagline, under the game&apos;s name.</extracomment>
+        <translation>Devinez le mot, lettre par lettre</translation>
     </message>
 </context>
 </TS>

@@ -174,11 +174,21 @@ private slots:
         QVERIFY(std::abs(w.samples.front() - w.samples.back()) < 2 * meanStep);
     }
 
-    // The game's own clip reader decodes the loading clip into frames for
+    // The loading clip in English and in each translation's folder.
+    static void clipsTable()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : {"load.avi", "de/load.avi", "fr/load.avi", "es/load.avi"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    // The game's own clip reader decodes each loading clip into frames for
     // the 313 x 49 pixel animation area, one to two seconds of them.
+    void theLoadingClipReadsIntoFramesForTheAnimationArea_data() { clipsTable(); }
     void theLoadingClipReadsIntoFramesForTheAnimationArea()
     {
-        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/load.avi");
+        QFETCH(QString, file);
+        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/" + file);
         QVERIFY(!clip.isEmpty());
         for (qsizetype i = 0; i < clip.frameCount(); ++i)
             QCOMPARE(clip.frame(i).size(), QSize(313, 49));
@@ -188,9 +198,11 @@ private slots:
 
     // The clip plays in a loop: going from the last frame back to the first
     // changes no more of the picture than any step inside the clip does.
+    void theLoadingClipLoopsWithoutAJump_data() { clipsTable(); }
     void theLoadingClipLoopsWithoutAJump()
     {
-        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/load.avi");
+        QFETCH(QString, file);
+        const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/" + file);
         QVERIFY(clip.frameCount() > 2);
         auto changed = [&](qsizetype a, qsizetype b) {
             const QImage& x = clip.frame(a);

@@ -33,10 +33,13 @@ void removeFiles(const QString& folder)
 GameFolder::GameFolder()
 {
     QDir(root_.path()).mkdir(QStringLiteral("Categories"));
+    // With the clips of each language in their sub-folders.
     const QDir media(qEnvironmentVariable("WORDROP_SOURCE_DIR") + QStringLiteral("/Media"));
-    QDir(root_.path()).mkdir(QStringLiteral("Media"));
-    for (const QString& name : media.entryList(QDir::Files))
-        QFile::copy(media.filePath(name), root_.filePath(QStringLiteral("Media/") + name));
+    for (QDirIterator it(media.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString copy = root_.filePath(QStringLiteral("Media/") + media.relativeFilePath(it.next()));
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(it.filePath(), copy);
+    }
     useSettingsFolder(settings_.path());
     dataHomeBefore_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));

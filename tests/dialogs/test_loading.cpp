@@ -228,6 +228,21 @@ private slots:
         QCOMPARE(app.game.PlayList(), QStringLiteral("ONE\rTWO\rTHREE\r"));
     }
 
+    // The clip spells its word in the language the game speaks: the window
+    // shows the first frame of the clip WORDROP_TEST_CLIP names (English
+    // unless a run sets LANGUAGE and names another).
+    void theClipIsInThePlayersLanguage()
+    {
+        GameFolder folder;
+        Wordrop app(folder.path());
+        frmLoad& window = app.loading();
+        window.Show();
+        const QString clip = qEnvironmentVariable("WORDROP_TEST_CLIP", QStringLiteral("load.avi"));
+        const QImage expected = AviClip::fromFile(folder.path() + QStringLiteral("/Media/") + clip).frame(0);
+        const QImage shown = window.animationLoad->grab().toImage().copy(QRect(QPoint(), expected.size()));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+
     // Loading always starts from an empty play list.
     void loadingStartsFromAnEmptyPlayList()
     {

@@ -266,15 +266,15 @@ private slots:
     // A connection that cannot be made shows the "Connection Error" box with
     // the socket's number and description, and the dialog closes; the game
     // is as before and can try again. A failed join names what it tried and
-    // what the players can do; a socket's number comes with its name, so that
-    // a refusal (number 0) never reads as no error.
+    // what the players can do; a socket's number comes with the toolkit's
+    // description of it, so that a refusal (number 0) never reads as no error.
     void aFailedConnectionIsReportedAndClosesTheDialog_data()
     {
         QTest::addColumn<bool>("join");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("number");
-        QTest::newRow("refused") << true << "127.0.0.1" << "0 (ConnectionRefusedError)";
-        QTest::newRow("host not found") << true << "" << "2 (HostNotFoundError)";
+        QTest::newRow("refused") << true << "127.0.0.1" << "0 (Connection refused)";
+        QTest::newRow("host not found") << true << "" << "2 (Host not found)";
         QTest::newRow("port taken") << false << "" << QString::number(QAbstractSocket::AddressInUseError);
     }
     void aFailedConnectionIsReportedAndClosesTheDialog()

@@ -352,7 +352,7 @@ private slots:
         texts.sort();
         QCOMPARE(texts, (QStringList{
                             "Connection Closed|Multiplayer Connection Closed, Please Restart",
-                            "Wordrop Error|Connection Error : Network is down\rError Number : 10 (UnsupportedSocketOperationError)",
+                            "Wordrop Error|Connection Error : Network is down\rError Number : 10 (Network is down)",
                             "Wordrop Error|Error : Socket is not connected\rError Number : -1",
                         }));
     }
@@ -734,7 +734,7 @@ private slots:
         QStringList texts;
         for (const BoxWatch::Box& box : game.watch.boxes)
             texts << box.text;
-        QVERIFY(texts.contains(QStringLiteral("Connection Error : Remote host closed the connection\rError Number : 1 (RemoteHostClosedError)")));
+        QVERIFY(texts.contains(QStringLiteral("Connection Error : Remote host closed the connection\rError Number : 1 (Remote host closed the connection)")));
         QVERIFY(texts.contains(QStringLiteral("Error : Socket is not connected\rError Number : -1")));
     }
 

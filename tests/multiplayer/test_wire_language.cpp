@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "free_port.h"
 #include "players.h"
 #include "shell/frm_hangman.h"
 #include "tests/support/test_main.h"
@@ -104,6 +105,20 @@ private slots:
         QVERIFY(shown);
         chat(side.guest, QStringLiteral("danke"));
         QTRY_VERIFY(side.host.lines().contains("M:Player 2 : danke"));
+    }
+
+    // A refused join, on a loopback port nobody listens on, gives the
+    // number with the toolkit's own German description of it.
+    void aRefusedJoinIsDescribedInGerman()
+    {
+        GameFolder folder;
+        GameCopy player(folder, freePort());
+        BoxWatch watch;
+        joinGame(*player.app, QStringLiteral("127.0.0.1"));
+        QCOMPARE(watch.boxes.size(), 1);
+        const QString text = watch.boxes.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("Verbindungsfehler: Verbindung verweigert\r")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\rFehlernummer: 0 (Verbindung verweigert)")), qPrintable(text));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
 #include "shell/frm_about.h"
+#include "shell/frm_splash.h"
 #include "tests/dialogs/game_folder.h"
 #include "tests/mainwin/main_window_fixture.h"
 #include "tests/multiplayer/free_port.h"
@@ -534,6 +535,21 @@ private slots:
         fit.at(QStringLiteral("Multiplayer, waiting"));
         fit.window(dialog.Window());
         dialog.cmdCancel->click();
+        VERIFY_FITS(fit);
+    }
+
+    // The tagline, written over the splash picture.
+    void theSplashShowsItsTaglineWhole()
+    {
+        FolderWithCategories folder;
+        Wordrop app(folder.path());
+        app.Start();
+        frmSplash& splash = app.splash();
+        QVERIFY(splash.Visible());
+        Fit fit;
+        fit.at(QStringLiteral("Splash"));
+        fit.window(splash.Window());
+        splash.Unload();
         VERIFY_FITS(fit);
     }
 

@@ -54,7 +54,7 @@ private slots:
 
     // The failure box: title "Wordrop Error", warning icon, one OK button, and
     // the label, " : ", the description, a carriage return, "Error Number : "
-    // and the number in full, followed by its name in brackets when one is given.
+    // and the number in full, followed by what it means in brackets when that is given.
     void reportErrorShowsOneFixedWarningBox_data()
     {
         QTest::addColumn<qint32>("number");
@@ -69,10 +69,10 @@ private slots:
         QTest::newRow("beyond 16 bits") << 70'000 << "Big" << "Error" << "" << "Error : Big\rError Number : 70000";
         QTest::newRow("lowest 32-bit number") << std::numeric_limits<qint32>::min() << "<b>x</b>" << "Error" << ""
                                               << "Error : <b>x</b>\rError Number : -2147483648";
-        QTest::newRow("number 0 with its name") << 0 << "Connection refused" << "Connection Error"
-                                                << "ConnectionRefusedError"
-                                                << "Connection Error : Connection refused\r"
-                                                   "Error Number : 0 (ConnectionRefusedError)";
+        QTest::newRow("number 0 with what it means") << 0 << "Connection refused" << "Connection Error"
+                                                     << "Connection refused"
+                                                     << "Connection Error : Connection refused\r"
+                                                        "Error Number : 0 (Connection refused)";
     }
     void reportErrorShowsOneFixedWarningBox()
     {
