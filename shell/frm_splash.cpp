@@ -11,7 +11,7 @@
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,11 +21,11 @@ frmSplash::frmSplash(Wordrop& app) : Form(app.forms), app(app) {}
 QWidget* frmSplash::build()
 {
     auto* window = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    window->setFixedSize(twipsToPixels(6000), twipsToPixels(4500));
+    window->setFixedSize(Zoom::pixels(6000), Zoom::pixels(4500));
     window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
     imgSplash = new Label(window);
     imgSplash->setGeometry(window->rect());
-    imgSplash->setPixmap(loadPicture(QStringLiteral(":/pictures/splash.png")));
+    showPicture(imgSplash, QStringLiteral(":/pictures/splash.png"));
     timerSplash = new Timer(window);
     timerSplash->SetInterval(1000);
     connect(timerSplash, &Timer::Fired, this, &frmSplash::timerSplash_Timer);

@@ -4,6 +4,7 @@
 
 #pragma once
 #include "common/phrase.h"
+#include "ui/zoom.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,7 +45,8 @@ public:
 
     QString Text() const { return text_.english; }
     void SetText(const Phrase& text);
-    qreal FontSize() const { return font().pointSizeF(); }
+    // In points at 100% zoom, whatever the zoom shows.
+    qreal FontSize() const { return Zoom::points(this); }
     void SetFontSize(qreal points);
     int SelLength() const;
     QString SelText() const;
