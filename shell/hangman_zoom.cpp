@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/options.h"
 #include "shell/frm_hangman.h"
+#include "settings/options.h"
 #include "ui/zoom.h"
 
 #include <QAction>
