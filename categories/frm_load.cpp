@@ -13,7 +13,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/progress_bar.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -57,16 +57,16 @@ QWidget* frmLoad::build()
     auto* window = new DialogWindow(tr("Loading Categories"), 4905, 2865, false);
 
     animationLoad = new Animation(window);
-    animationLoad->setGeometry(twipsRect(120, 120, 4695, 735));
+    Zoom::place(animationLoad, 120, 120, 4695, 735);
     labelCategory = new Label(window);
-    labelCategory->setGeometry(twipsRect(120, 1200, 4695, 255));
+    Zoom::place(labelCategory, 120, 1200, 4695, 255);
     progbarCategory = new ProgressBar(window);
-    progbarCategory->setGeometry(twipsRect(120, 1440, 4695, 375));
+    Zoom::place(progbarCategory, 120, 1440, 4695, 375);
     progbarCategory->SetMax(100);
     labelWord = new Label(window);
-    labelWord->setGeometry(twipsRect(120, 2160, 4695, 255));
+    Zoom::place(labelWord, 120, 2160, 4695, 255);
     progbarWord = new ProgressBar(window);
-    progbarWord->setGeometry(twipsRect(120, 2400, 4695, 375));
+    Zoom::place(progbarWord, 120, 2400, 4695, 375);
     progbarWord->SetMax(WordBarMax);
     return window;
 }

@@ -16,7 +16,7 @@
 #include "ui/file_list_box.h"
 #include "ui/list_box.h"
 #include "ui/services.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +36,11 @@ QString noSelection()
 QLineEdit* infoField(QWidget* frame, Label*& label, const QString& caption, int labelTop)
 {
     label = new Label(frame);
-    label->setGeometry(twipsRect(120, labelTop, 3855, 240));
+    Zoom::place(label, 120, labelTop, 3855, 240);
     label->SetCaption(caption);
     setColours(label, QColor(0x00, 0x00, 0x80));
     auto* box = new QLineEdit(frame);
-    box->setGeometry(twipsRect(120, labelTop + 240, 3855, 405));
+    Zoom::place(box, 120, labelTop + 240, 3855, 405);
     box->setReadOnly(true);
     label->setBuddy(box);  // the box is spoken by its label's name
     setColours(box, QColor(Qt::magenta), QColor(Qt::black));
@@ -67,7 +67,7 @@ QString entryName(const QString& fileName, const QString& language, const QStrin
 QPushButton* button(const QString& caption, QWidget* window, int left)
 {
     auto* b = new QPushButton(caption, window);
-    b->setGeometry(twipsRect(left, 5400, 1215, 495));
+    Zoom::place(b, left, 5400, 1215, 495);
     return b;
 }
 }
@@ -79,12 +79,12 @@ QWidget* frmNew::build()
     auto* window = new DialogWindow(tr("New Game"), 8295, 6000, true);
 
     frameCategory = new QGroupBox(tr("Select Categories"), window);
-    frameCategory->setGeometry(twipsRect(120, 0, 4095, 5295));
+    Zoom::place(frameCategory, 120, 0, 4095, 5295);
     listCategory = new CheckListBox(frameCategory);
     listCategory->setAccessibleName(frameCategory->title());
-    listCategory->setGeometry(twipsRect(120, 240, 3855, 4560));
+    Zoom::place(listCategory, 120, 240, 3855, 4560);
     labelStats = new Label(frameCategory);
-    labelStats->setGeometry(twipsRect(0, 4920, 4095, 375));
+    Zoom::place(labelStats, 0, 4920, 4095, 375);
     labelStats->setAlignment(Qt::AlignCenter);
     setColours(labelStats, QColor(Qt::red), QColor(Qt::black));
     labelStats->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -92,7 +92,7 @@ QWidget* frmNew::build()
     labelStats->SetCaption(noSelection());
 
     frameInfo = new QGroupBox(tr("Category Info"), window);
-    frameInfo->setGeometry(twipsRect(4200, 0, 4095, 5295));
+    Zoom::place(frameInfo, 4200, 0, 4095, 5295);
     textTitle = infoField(frameInfo, labelTitle, tr("Title"), 240);
     textAuthor = infoField(frameInfo, labelAuthor, tr("Author"), 960);
     textVersion = infoField(frameInfo, labelVersion, tr("Version number"), 1680);
@@ -107,7 +107,7 @@ QWidget* frmNew::build()
     cmdStart->setDefault(true);
     window->setCancelButton(cmdCancel);
     fileCategory = new FileListBox(window);
-    fileCategory->setGeometry(twipsRect(480, 5400, 1215, 480));
+    Zoom::place(fileCategory, 480, 5400, 1215, 480);
     fileCategory->hide();
 
     connect(listCategory, &CheckListBox::Click, this, &frmNew::listCategory_Click);

@@ -13,7 +13,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/services.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAbstractSocket>
 #include <QGroupBox>
@@ -43,28 +43,28 @@ QWidget* frmMulti::build()
     auto* window = new DialogWindow(tr("Start Multiplayer Game"), ClientWidth, ChoosingHeight, true);
 
     optionServer = new QRadioButton(tr("Host Game"), window);
-    optionServer->setGeometry(twipsRect(120, 120, 1215, 495));
+    Zoom::place(optionServer, 120, 120, 1215, 495);
     optionServer->setChecked(true);
     optionClient = new QRadioButton(tr("Join Game"), window);
-    optionClient->setGeometry(twipsRect(120, 840, 1215, 495));
+    Zoom::place(optionClient, 120, 840, 1215, 495);
     frameClient = new QGroupBox(tr("Enter IP address or Host name"), window);
-    frameClient->setGeometry(twipsRect(120, 1440, 4335, 1095));
+    Zoom::place(frameClient, 120, 1440, 4335, 1095);
     frameClient->setEnabled(false);
     textHost = new QLineEdit(frameClient);
-    textHost->setGeometry(twipsRect(240, 360, 3855, 495));
+    Zoom::place(textHost, 240, 360, 3855, 495);
     textHost->setAccessibleName(frameClient->title());  // the box is spoken by its frame
     textAddresses = new TextBox(window);
     // Below the buttons, in room the window adds while the host waits, so
     // that nothing moves.
-    textAddresses->setGeometry(twipsRect(120, ChoosingHeight, 4335, AddressesHeight));
+    Zoom::place(textAddresses, 120, ChoosingHeight, 4335, AddressesHeight);
     textAddresses->setAccessibleName(tr("Addresses of this computer"));
     textAddresses->setFocusPolicy(Qt::ClickFocus);  // to copy from; the tab order stays as it was
     textAddresses->hide();
     //: The host's button: wait for the other player to join.
     cmdStart = new QPushButton(tr("Wait"), window);
-    cmdStart->setGeometry(twipsRect(840, 2640, 1215, 495));
+    Zoom::place(cmdStart, 840, 2640, 1215, 495);
     cmdCancel = new QPushButton(tr("Cancel"), window);
-    cmdCancel->setGeometry(twipsRect(2280, 2640, 1215, 495));
+    Zoom::place(cmdCancel, 2280, 2640, 1215, 495);
     // Enter in the host box starts through textHost_KeyPress, which disables
     // the button before the dialog would press it as its default.
     cmdStart->setDefault(true);
@@ -139,7 +139,7 @@ void frmMulti::cmdStart_Click()
             tcpConnect.localPort = port;
             tcpConnect.listen();
             textAddresses->SetText(reachableAtLines(systemInterfaces(), port).join(u'\n'));
-            Window()->setFixedHeight(twipsToPixels(ChoosingHeight + AddressesHeight + 120));
+            Window()->setFixedHeight(Zoom::pixels(ChoosingHeight + AddressesHeight + 120));
             textAddresses->show();
         } else {
             SetCaption(tr("Connecting to remote host ..."));

@@ -8,7 +8,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/tab_strip.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -24,7 +24,7 @@ constexpr int WordMin = 2, WordMax = 10, WordLaidOut = 6;
 QRadioButton* optionButton(const QString& caption, QWidget* page, QRect twips)
 {
     auto* button = new QRadioButton(caption, page);
-    button->setGeometry(twips);
+    Zoom::place(button, twips.x(), twips.y(), twips.width(), twips.height());
     return button;
 }
 
@@ -32,7 +32,7 @@ QSlider* slider(QWidget* frame, int top, int min, int max, int smallStep, int la
                 int value)
 {
     auto* s = new QSlider(Qt::Horizontal, frame);
-    s->setGeometry(twipsRect(480, top, 5055, 630));
+    Zoom::place(s, 480, top, 5055, 630);
     s->setRange(min, max);
     s->setSingleStep(smallStep);
     s->setPageStep(largeStep);
@@ -54,7 +54,7 @@ void onClick(QRadioButton* button, frmOptions* form, void (frmOptions::*handler)
 Label* tickLabel(const QString& caption, QWidget* frame, int left)
 {
     auto* label = new Label(frame);
-    label->setGeometry(twipsRect(left, 1320, 495, 255));
+    Zoom::place(label, left, 1320, 495, 255);
     label->SetCaption(caption);
     return label;
 }
@@ -67,7 +67,7 @@ QWidget* frmOptions::build()
     auto* window = new DialogWindow(tr("Game Options"), 7575, 5745, true);
 
     // The tab strip: the tabs along its top, the pages' panel below them.
-    const QRect strip = twipsRect(120, 120, 7335, 5055);
+    const QRect strip = Zoom::rect(120, 120, 7335, 5055);
     tabstripOptions = new TabStrip(window);
     tabstripOptions->setExpanding(false);
     tabstripOptions->setDrawBase(false);
@@ -82,35 +82,35 @@ QWidget* frmOptions::build()
 
     for (QFrame*& page : frameTab) {
         page = new QFrame(window);
-        page->setGeometry(twipsRect(360, 600, 6855, 4335));
+        Zoom::place(page, 360, 600, 6855, 4335);
     }
 
     //: On and Off choose whether the tab's option is used, on each of the three tabs.
-    optionTimeOn = optionButton(tr("On"), frameTab[0], twipsRect(480, 360, 1935, 495));
-    optionTimeOff = optionButton(tr("Off"), frameTab[0], twipsRect(480, 960, 1935, 495));
+    optionTimeOn = optionButton(tr("On"), frameTab[0], {480, 360, 1935, 495});
+    optionTimeOff = optionButton(tr("Off"), frameTab[0], {480, 960, 1935, 495});
     frameTimerOn = new QGroupBox(tr("Set Time Limit (seconds)"), frameTab[0]);
-    frameTimerOn->setGeometry(twipsRect(480, 1800, 5895, 2295));
+    Zoom::place(frameTimerOn, 480, 1800, 5895, 2295);
     sliderTime = slider(frameTimerOn, 600, TimeMin, TimeMax, 5, 10, 10, TimeLaidOut);
     const int timeTick[] = {30, 60, 90, 120};
     const int timeTickLeft[] = {600, 2160, 3720, 5160};
     for (int i = 0; i < 4; ++i)
         labelTime[i] = tickLabel(QString::number(timeTick[i]), frameTimerOn, timeTickLeft[i]);
 
-    optionSoundOn = optionButton(tr("On"), frameTab[1], twipsRect(480, 360, 1455, 495));
-    optionSoundOff = optionButton(tr("Off"), frameTab[1], twipsRect(480, 960, 1575, 615));
+    optionSoundOn = optionButton(tr("On"), frameTab[1], {480, 360, 1455, 495});
+    optionSoundOff = optionButton(tr("Off"), frameTab[1], {480, 960, 1575, 615});
 
-    optionWordOn = optionButton(tr("On"), frameTab[2], twipsRect(480, 360, 1935, 495));
-    OptionWordOff = optionButton(tr("Off"), frameTab[2], twipsRect(480, 960, 1935, 495));
+    optionWordOn = optionButton(tr("On"), frameTab[2], {480, 360, 1935, 495});
+    OptionWordOff = optionButton(tr("Off"), frameTab[2], {480, 960, 1935, 495});
     frameMinimumLength = new QGroupBox(tr("Set Minimum Word Length"), frameTab[2]);
-    frameMinimumLength->setGeometry(twipsRect(480, 1800, 5895, 2295));
+    Zoom::place(frameMinimumLength, 480, 1800, 5895, 2295);
     sliderWord = slider(frameMinimumLength, 720, WordMin, WordMax, 1, 1, 1, WordLaidOut);
     for (int i = 0; i < 9; ++i)
         labelWord[i] = tickLabel(QString::number(WordMin + i), frameMinimumLength, 600 + 585 * i);
 
     cmdOk = new QPushButton(tr("Ok"), window);
-    cmdOk->setGeometry(twipsRect(4680, 5280, 1215, 375));
+    Zoom::place(cmdOk, 4680, 5280, 1215, 375);
     cmdCancel = new QPushButton(tr("Cancel"), window);
-    cmdCancel->setGeometry(twipsRect(6240, 5280, 1215, 375));
+    Zoom::place(cmdCancel, 6240, 5280, 1215, 375);
     cmdOk->setDefault(true);
     window->setCancelButton(cmdCancel);
 

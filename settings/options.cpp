@@ -52,6 +52,7 @@ const std::array<Entry, RowCount> Entries = {
 };
 // Text as typed, apart from the table: nothing loads or saves it with the settings.
 const QString LastHostKey = QStringLiteral("Multiplayer/Last Host");
+const QString ZoomKey = QStringLiteral("View/Zoom");
 
 using Values = std::array<qint64, RowCount>;
 
@@ -127,6 +128,19 @@ std::unique_ptr<QSettings> usableStore(const QString& file)
         return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return nullptr;
 }
+
+// An entry kept apart from the settings, read and written on its own.
+QString storedEntry(const QString& key)
+{
+    const std::unique_ptr<QSettings> store = usableStore(storeFile());
+    return store ? storedText(*store, key) : QString();
+}
+
+void keepEntry(const QString& key, const QString& value)
+{
+    if (const std::unique_ptr<QSettings> store = usableStore(storeFile()))
+        store->setValue(key, value);
+}
 }
 
 StoredPosition Options::LoadSettings(QPoint windowTwips)
@@ -186,12 +200,20 @@ void Options::SaveSettings(QSettings& store, QPoint windowTwips) const
 
 QString Options::LastHost()
 {
-    const std::unique_ptr<QSettings> store = usableStore(storeFile());
-    return store ? storedText(*store, LastHostKey) : QString();
+    return storedEntry(LastHostKey);
 }
 
 void Options::KeepLastHost(const QString& host)
 {
-    if (const std::unique_ptr<QSettings> store = usableStore(storeFile()))
-        store->setValue(LastHostKey, host);
+    keepEntry(LastHostKey, host);
+}
+
+QString Options::StoredZoom()
+{
+    return storedEntry(ZoomKey);
+}
+
+void Options::KeepZoom(int percent)
+{
+    keepEntry(ZoomKey, QString::number(percent));
 }

@@ -50,6 +50,12 @@ public:
     static QString LastHost();
     static void KeepLastHost(const QString& host);
 
+    // The player's zoom ("View" / "Zoom", percent), a key of the game's own
+    // beside the ones above: empty until the player first picks a step, and
+    // kept at once when they do. Nothing else reads or writes it.
+    static QString StoredZoom();
+    static void KeepZoom(int percent);
+
 private:
     StoredPosition load(QSettings* store, QPoint windowTwips);
 

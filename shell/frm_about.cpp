@@ -10,7 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/dialog_window.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QPalette>
 #include <optional>
@@ -56,9 +56,9 @@ Label* line(QWidget* window, const QString& caption, int top, int height, const 
             std::optional<QColor> colour)
 {
     auto* label = new Label(window);
-    label->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, height));
+    Zoom::place(label, ColumnLeft, top, ColumnWidth, height);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(font);
+    Zoom::setFont(label, font);
     setColours(label, colour);
     label->SetCaption(caption);
     return label;

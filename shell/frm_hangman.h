@@ -63,6 +63,8 @@ public:
     // The whole window's height in the standard view, title bar included, in
     // twips; the window system adds the title bar only once the window shows.
     static constexpr int StandardHeight = 7665;
+    // The client area's height in the standard view, in twips.
+    static constexpr int StandardClientHeight = 6975;
 
     // --- game/: states, round play, time limit -------------------------------
     void SwitchState(GameStates state);
@@ -110,6 +112,10 @@ public:
 
     // --- shell/: layout, startup and shutdown, views and side commands ---------
     void mnuViewWindow_Click(qint16 Index);
+    // Zoom: a step of Zoom::Steps by its index, or one step in or out.
+    void mnuViewZoomSize_Click(qint16 Index);
+    void mnuViewZoomIn_Click();
+    void mnuViewZoomOut_Click();
     void mnuEdit_Click();
     void mnuEditCopy_Click();
     void imgSoundOff_Click();
@@ -159,6 +165,11 @@ public:
     QAction* mnuEditCopy = nullptr;
     QMenu* mnuView = nullptr;
     std::array<QAction*, 3> mnuViewWindow{};
+    QAction* mnuViewZoomSeperator = nullptr;
+    QMenu* mnuViewZoom = nullptr;
+    QAction* mnuViewZoomIn = nullptr;
+    QAction* mnuViewZoomOut = nullptr;
+    std::array<QAction*, 6> mnuViewZoomSize{};
     QAction* mnuViewOptionsSeperator = nullptr;
     QAction* mnuViewOptions = nullptr;
     QMenu* mnuHelp = nullptr;
@@ -242,7 +253,14 @@ private:
 
     void buildMenus(QMainWindow* window);
     // The client area, below the menu bar, gets this height in twips.
-    static void fixClientHeight(QMainWindow* window, int twips);
+    void fixClientHeight(QMainWindow* window, int twips);
+    // The client area's height for the view in use, at the zoom in use.
+    void fixViewHeight();
+    void buildZoomMenu();
+    // Marks the zoom in use and offers only the steps that fit the screen.
+    void showZoomSteps();
+    bool zoomFits(int percent);
+    void zoomTo(int percent);
 
     Wordrop& app;
     PlayerNote playerNote_ = PlayerNote::None;

@@ -13,7 +13,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,17 +23,17 @@ frmSplash::frmSplash(Wordrop& app) : Form(app.forms), app(app) {}
 QWidget* frmSplash::build()
 {
     auto* window = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    window->setFixedSize(twipsToPixels(6000), twipsToPixels(4500));
+    window->setFixedSize(Zoom::pixels(6000), Zoom::pixels(4500));
     window->move(QGuiApplication::primaryScreen()->geometry().center() - window->rect().center());
     imgSplash = new Label(window);
     imgSplash->setGeometry(window->rect());
-    imgSplash->setPixmap(loadPicture(QStringLiteral(":/pictures/splash.png")));
+    showPicture(imgSplash, QStringLiteral(":/pictures/splash.png"));
     // Written over the band the picture leaves for it, so that it reads in
     // the player's language and stays sharp at any density.
     labelTagline = new Label(window);
-    labelTagline->setGeometry(twipsRect(0, 4050, 6000, 330));
+    Zoom::place(labelTagline, 0, 4050, 6000, 330);
     labelTagline->setAlignment(Qt::AlignCenter);
-    labelTagline->setFont(sansSerif(9.75));
+    Zoom::setFont(labelTagline, sansSerif(9.75));
     setColours(labelTagline, QColor(170, 190, 230));
     //: The splash picture's tagline, under the game's name.
     labelTagline->SetCaption(tr("Guess the word, letter by letter"));

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -20,7 +21,6 @@
 
 namespace {
 constexpr int ClientWidth = 6240;
-constexpr int ClientHeight = 6975;
 constexpr int StatusHeight = 375;
 // Where the window opens before any position has been stored.
 constexpr int StartLeft = 5115;
@@ -35,8 +35,8 @@ void thinBorder(QFrame* frame)
 Label* picture(QWidget* parent, const QString& resource, QRect twips, const QString& tip = {})
 {
     auto* image = new Label(parent);
-    image->setGeometry(twips);
-    image->setPixmap(loadPicture(resource));
+    Zoom::place(image, twips.x(), twips.y(), twips.width(), twips.height());
+    showPicture(image, resource);
     image->setAlignment(Qt::AlignCenter);
     image->setToolTip(tip);
     image->setAccessibleName(tip);
@@ -46,8 +46,8 @@ Label* picture(QWidget* parent, const QString& resource, QRect twips, const QStr
 Label* counter(QWidget* parent, int top, const QString& tip)
 {
     auto* label = new Label(parent);
-    label->setGeometry(twipsRect(4080, top, 2055, 375));
-    label->setFont(sansSerif(8.25, true));
+    Zoom::place(label, 4080, top, 2055, 375);
+    Zoom::setFont(label, sansSerif(8.25, true));
     setColours(label, QColor(Qt::magenta), QColor(Qt::black));
     thinBorder(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -156,12 +156,12 @@ QWidget* frmHangman::build()
     window->setWindowIcon(icon);
 
     auto* client = clientArea = new QWidget;
-    client->setFont(sansSerif(8.25, false));
+    Zoom::setFont(client, sansSerif(8.25, false));
     window->setCentralWidget(client);
 
     for (int i = 0; i < 26; ++i) {
         auto* button = new LetterButton(QChar(u'A' + i), client);
-        button->setGeometry(twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
+        Zoom::place(button, 480 * (i % 13), i < 13 ? 0 : 480, 495, 495);
         // Typed letters reach the game through the window; a focused letter
         // would also take Enter or Space as a guess.
         button->setFocusPolicy(Qt::NoFocus);
@@ -170,11 +170,11 @@ QWidget* frmHangman::build()
     }
 
     textDisplay = new TextBox(client);
-    textDisplay->setGeometry(twipsRect(0, 960, 6255, 975));
+    Zoom::place(textDisplay, 0, 960, 6255, 975);
     QFont mono(QStringLiteral("Courier New"));
     mono.setPointSizeF(18);
     mono.setBold(true);
-    textDisplay->setFont(mono);
+    Zoom::setFont(textDisplay, mono);
     setColours(textDisplay, QColor(Qt::green), QColor(Qt::black));
     textDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -184,25 +184,25 @@ QWidget* frmHangman::build()
             [display = textDisplay] { display->setAccessibleName(spokenWord(display->toPlainText())); });
 
     for (int i = 0; i < 8; ++i) {
-        imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), twipsRect(120, 2040, 3810, 4560));
+        imgHang[i] = picture(client, QStringLiteral(":/pictures/hang%1.png").arg(i), {120, 2040, 3810, 4560});
         thinBorder(imgHang[i]);
         imgHang[i]->setAccessibleName(stageName(i));
         imgHang[i]->setVisible(i == 0);
     }
 
-    imgSoundOff = picture(client, QStringLiteral(":/pictures/sound_on.png"), twipsRect(3960, 2040, 360, 330),
+    imgSoundOff = picture(client, QStringLiteral(":/pictures/sound_on.png"), {3960, 2040, 360, 330},
                           tr("Mute Sound"));
-    imgSoundOn = picture(client, QStringLiteral(":/pictures/sound_off.png"), twipsRect(3960, 2040, 360, 330),
+    imgSoundOn = picture(client, QStringLiteral(":/pictures/sound_off.png"), {3960, 2040, 360, 330},
                          tr("Turn on sound"));
-    imgTimer = picture(client, QStringLiteral(":/pictures/timer.png"), twipsRect(4320, 2040, 360, 330),
+    imgTimer = picture(client, QStringLiteral(":/pictures/timer.png"), {4320, 2040, 360, 330},
                        tr("Click here to set time limit"));
     connect(imgTimer, &Label::Click, this, &frmHangman::imgTimer_Click);
     connect(imgSoundOff, &Label::Click, this, &frmHangman::imgSoundOff_Click);
     connect(imgSoundOn, &Label::Click, this, &frmHangman::imgSoundOn_Click);
 
     labelTime = new Label(client);
-    labelTime->setGeometry(twipsRect(4680, 2040, 1455, 375));
-    labelTime->setFont(sansSerif(9.75, true));
+    Zoom::place(labelTime, 4680, 2040, 1455, 375);
+    Zoom::setFont(labelTime, sansSerif(9.75, true));
     setColours(labelTime, QColor(Qt::red), QColor(Qt::black));
     thinBorder(labelTime);
     labelTime->setAlignment(Qt::AlignCenter);
@@ -215,7 +215,7 @@ QWidget* frmHangman::build()
     labelPercent = counter(client, 5160, tr("Percentage correct"));
 
     cmdGame = new QPushButton(tr("&Next"), client);
-    cmdGame->setGeometry(twipsRect(4440, 5880, 1215, 495));
+    Zoom::place(cmdGame, 4440, 5880, 1215, 495);
     cmdGame->setAutoDefault(true);
     cmdGame->setEnabled(false);
     connect(cmdGame, &QPushButton::clicked, this, &frmHangman::cmdGame_Click);
@@ -229,15 +229,12 @@ QWidget* frmHangman::build()
     // the text when menu items flash their (empty) status tips.
     sbarHang = window->statusBar();
     sbarHang->setSizeGripEnabled(false);
-    sbarHang->setFixedHeight(twipsToPixels(StatusHeight));
     sbarText = new Label;
     // A size smaller than the client's, so the longest status (the word won) fits whole.
-    sbarText->setFont(sansSerif(7.5, false));
+    Zoom::setFont(sbarText, sansSerif(7.5, false));
     sbarHang->addWidget(sbarText, 1);
     sbarPlayer = new Label;
-    sbarPlayer->setFont(sansSerif(7.5, false));
-    // The bar puts it flush with the window's edge, where a frame may cover it.
-    sbarPlayer->setContentsMargins(0, 0, twipsToPixels(90), 0);
+    Zoom::setFont(sbarPlayer, sansSerif(7.5, false));
     sbarPlayer->hide();  // a two-player game's
     sbarHang->addPermanentWidget(sbarPlayer);
 
@@ -247,14 +244,18 @@ QWidget* frmHangman::build()
 
     // Fixed border: the client area never changes width; the views change its
     // height, and the status bar follows the bottom edge.
-    fixClientHeight(window, ClientHeight);
+    fixClientHeight(window, StandardClientHeight);
     window->move(twipsToPixels(StartLeft), twipsToPixels(StartTop));
     return window;
 }
 
 void frmHangman::fixClientHeight(QMainWindow* window, int twips)
 {
-    window->setFixedSize(twipsToPixels(ClientWidth), window->menuBar()->sizeHint().height() + twipsToPixels(twips));
+    // Sizes the bar and the player's margin go by the zoom too.
+    window->statusBar()->setFixedHeight(Zoom::pixels(StatusHeight));
+    // The bar puts the player flush with the window's edge, where a frame may cover it.
+    sbarPlayer->setContentsMargins(0, 0, Zoom::pixels(90), 0);
+    window->setFixedSize(Zoom::pixels(ClientWidth), window->menuBar()->sizeHint().height() + Zoom::pixels(twips));
 }
 
 void frmHangman::buildMenus(QMainWindow* window)
@@ -308,6 +309,7 @@ void frmHangman::buildMenus(QMainWindow* window)
         });
     }
     mnuViewWindow[0]->setChecked(true);
+    buildZoomMenu();
     mnuViewOptionsSeperator = mnuView->addSeparator();
     mnuViewOptions = item(mnuView, tr("&Options..."));
     connect(mnuViewOptions, &QAction::triggered, this, &frmHangman::mnuViewOptions_Click);
@@ -327,6 +329,11 @@ void frmHangman::buildMenus(QMainWindow* window)
     mnuNext->setEnabled(false);
     connect(mnuNext, &QAction::triggered, this, &frmHangman::mnuNext_Click);
     bar->installEventFilter(new NextMnemonic(this, bar));
+
+    // The menus' texts grow with the zoom too.
+    Zoom::setFont(bar, bar->font());
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        Zoom::setFont(menu, menu->font());
 
     // F10 opens the first menu, as desktop menu bars do for keyboard users.
     connect(new QShortcut(Qt::Key_F10, window), &QShortcut::activated, bar,

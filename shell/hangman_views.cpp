@@ -6,7 +6,7 @@
 #include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/services.h"
-#include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -40,9 +40,17 @@ void frmHangman::mnuViewWindow_Click(qint16 Index)
         item->setChecked(false);
     const View& view = Views[Index];
     fixClientHeight(static_cast<QMainWindow*>(Window()), view.height - TitleAndMenu);
-    textDisplay->move(textDisplay->x(), twipsToPixels(view.displayTop));
+    Zoom::setTop(textDisplay, view.displayTop);
     mnuViewWindow[Index]->setChecked(true);
     mnuNext->setVisible(view.nextItem);
+}
+
+void frmHangman::fixViewHeight()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (mnuViewWindow[i]->isChecked())
+            fixClientHeight(static_cast<QMainWindow*>(Window()), Views[i].height - TitleAndMenu);
+    }
 }
 
 void frmHangman::mnuEdit_Click()

@@ -4,6 +4,8 @@
 
 #include "letter_button.h"
 
+#include "ui/zoom.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,11 +53,13 @@ void LetterButton::paintEvent(QPaintEvent*)
     const QColor colour = mark_ == Mark::Hit ? HitColour : MissColour;
     QColor tint = colour;
     tint.setAlpha(60);
-    const QRectF inside = QRectF(rect()).adjusted(3, 3, -3, -3);
+    // The marks grow with the zoom, as the letter does.
+    const qreal inset = 3 * Zoom::factor();
+    const QRectF inside = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     painter.fillRect(inside, tint);
     painter.setPen(LetterColour);
     painter.drawText(rect(), Qt::AlignCenter, text());
-    painter.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 2.0 * Zoom::factor(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (mark_ == Mark::Hit) {
         // A tick in the lower right corner, clear of the letter.
         const qreal s = inside.width() / 4;
@@ -66,7 +70,7 @@ void LetterButton::paintEvent(QPaintEvent*)
         painter.drawPath(tick);
     } else {
         // A strike through the letter, corner to corner.
-        painter.drawLine(inside.bottomLeft() + QPointF(3, -3), inside.topRight() + QPointF(-3, 3));
+        painter.drawLine(inside.bottomLeft() + QPointF(inset, -inset), inside.topRight() + QPointF(-inset, inset));
     }
 }
 

@@ -13,7 +13,12 @@
 #include "shell/frm_hangman.h"
 #include "shell/frm_splash.h"
 
+#include "ui/twips.h"
+#include "ui/zoom.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -53,5 +58,9 @@ Wordrop::~Wordrop() = default;
 
 void Wordrop::Start()
 {
+    // Before the splash, which shows at the zoom too.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Zoom::setPercent(Zoom::startPercent(Options::StoredZoom(), screen ? screen->availableGeometry().height() : 0,
+                                        twipsToPixels(frmHangman::StandardHeight)));
     splash().Load();
 }

@@ -33,12 +33,14 @@ int main(int argc, char** argv)
         root.mkpath(QString::fromLatin1(sub));
     kit::loadFonts();
     auto picture = [&](const QString& name) { return root.filePath(QStringLiteral("assets/") + name); };
-    // Each picture also as name@2x.png, the name Qt looks for on screens of
-    // twice the density. Returns the picture at its own size.
+    // Each picture also as name@2x.png and name@3x.png, for screens of twice
+    // the density and for the player's zoom up to three times. Returns the
+    // picture at its own size.
     auto savePicture = [&](const QString& name, const std::function<QImage(int scale)>& draw) {
         const QImage image = draw(1);
         kit::save(image, picture(name + QStringLiteral(".png")));
         kit::save(draw(2), picture(name + QStringLiteral("@2x.png")));
+        kit::save(draw(3), picture(name + QStringLiteral("@3x.png")));
         return image;
     };
 

@@ -19,13 +19,13 @@ screen=2048x1536  # room for the window at twice the size
 
 # name | mode of main_window_show | view key | scale
 for row in "idle|idle||1" "playing|playing||1" "compact|playing|ctrl+F2|1" "minimal|playing|ctrl+F3|1" \
-           "scaled|playing||2"; do
+           "scaled|playing||2" "zoom200|playing|ctrl+equal ctrl+equal ctrl+equal|1"; do
   IFS='|' read -r name mode view scale <<<"$row"
   QT_SCALE_FACTOR=$scale "$show" "$mode" 2>/dev/null &
   app=$!
   window=$(xdotool search --sync --onlyvisible --name '^Wordrop 3.0' | head -n1)
   xdotool windowfocus --sync "$window"
-  [ -z "$view" ] || xdotool key "$view"
+  [ -z "$view" ] || xdotool key $view  # the view's key, or the zoom's presses
   sleep 2.5  # a few ticks of the idle cycle and clock
   shot_window "$window" "docs/main_$name.png"
   kill $app

@@ -4,8 +4,8 @@
 
 #pragma once
 // Every picture the game shows, drawn from code. Sizes are those of the
-// places the game puts them in; `scale` 2 draws the same picture with twice
-// the pixels across, for screens of twice the density.
+// places the game puts them in; `scale` 2 or 3 draws the same picture with
+// two or three times the pixels across, for denser screens and the zoom.
 
 #include <QImage>
 

@@ -604,6 +604,23 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <source>%1 ran out of time</source>
         <translation>%1: Zeit abgelaufen</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom step, %1 is the percentage.</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

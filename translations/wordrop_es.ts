@@ -604,6 +604,23 @@ Se han acabado todas las palabras de la partida.</translation>
         <source>%1 ran out of time</source>
         <translation>%1 agotó su tiempo</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom step, %1 is the percentage.</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

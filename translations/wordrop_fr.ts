@@ -604,6 +604,23 @@ Vous avez joué tous les mots de la partie.</translation>
         <source>%1 ran out of time</source>
         <translation>%1&#xa0;: délai écoulé</translation>
     </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom step, %1 is the percentage.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

@@ -53,5 +53,7 @@ void Animation::paintEvent(QPaintEvent*)
 {
     if (clip().isEmpty())
         return;
-    QPainter(this).drawImage(0, 0, clip_.frame(frame_));
+    // At its own size, centred in the zoomed place: a clip made larger would blur.
+    const QImage& frame = clip_.frame(frame_);
+    QPainter(this).drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
 }

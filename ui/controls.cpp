@@ -45,7 +45,7 @@ void TextBox::SetFontSize(qreal points)
 {
     QFont f = font();
     f.setPointSizeF(points);
-    setFont(f);
+    Zoom::setFont(this, f);
 }
 
 int TextBox::SelLength() const

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ui/zoom.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -36,7 +38,8 @@ public:
 
     QString Text() const { return toPlainText(); }
     void SetText(const QString& text);
-    qreal FontSize() const { return font().pointSizeF(); }
+    // In points at 100% zoom, whatever the zoom shows.
+    qreal FontSize() const { return Zoom::points(this); }
     void SetFontSize(qreal points);
     int SelLength() const;
     QString SelText() const;

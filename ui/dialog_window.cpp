@@ -5,7 +5,7 @@
 #include "dialog_window.h"
 
 #include "fonts.h"
-#include "twips.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 
@@ -23,8 +23,8 @@ DialogWindow::DialogWindow(const QString& title, int widthTwips, int heightTwips
     : QDialog(nullptr, dialogFlags(closeBox))
 {
     setWindowTitle(title);
-    setFont(sansSerif());
-    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    Zoom::setFont(this, sansSerif());
+    setFixedSize(Zoom::pixels(widthTwips), Zoom::pixels(heightTwips));
 }
 
 void DialogWindow::setCancelButton(QAbstractButton* button)

@@ -6,6 +6,7 @@
 
 #include "placement.h"
 #include "twips.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -201,7 +202,7 @@ void Form::SetHeight(int twips)
     // Twips give the outer height; the frame's own share stays as it is.
     QWidget* w = Window();
     const int frame = w->frameGeometry().height() - w->height();
-    w->setFixedHeight(twipsToPixels(twips) - frame);
+    w->setFixedHeight(Zoom::pixels(twips) - frame);
 }
 
 QString Form::Caption() { return Window()->windowTitle(); }

@@ -6,7 +6,15 @@
 #include <QPixmap>
 #include <QString>
 
-// A picture from the program's resources, sharp on the screens in use: where
-// any screen has more than one pixel to a unit, the copy drawn at twice the
-// size (name@2x.png) if there is one. Qt does this for icons, not for pixmaps.
+class QLabel;
+
+// A picture from the program's resources at the player's zoom, sharp on the
+// screens in use: made from the copy drawn at the least density that is
+// enough (name.png, name@2x.png or name@3x.png), made smaller where it is
+// more, and never made larger but from the densest copy there is.
 QPixmap loadPicture(const QString& resource);
+
+// Shows the picture on `label`, and again at each new zoom.
+void showPicture(QLabel* label, const QString& resource);
+// The resource `label` shows, if showPicture gave it one.
+QString shownPicture(const QLabel* label);

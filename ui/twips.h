@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include <QRect>
+#include <QtGlobal>
 
-// Layout is written in twips: 1440 to the inch, 15 to a pixel at 96 dpi.
+// Twips: 1440 to the inch, 15 to a pixel at 96 dpi. These convert places on
+// the screen, which the zoom leaves alone; layout lengths go through Zoom.
 // Qt's own high-DPI scaling takes care of other screens.
 constexpr int TwipsPerPixel = 15;
 
@@ -21,9 +22,4 @@ constexpr int twipsToPixels(int twips)
 constexpr int pixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
-}
-
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }

@@ -96,7 +96,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        // Each scene also twice as large, for screens of twice the density.
+        // Each scene also twice and three times as large, for denser screens and the zoom.
         QList<std::pair<QString, QSize>> scenes;
         for (int stage = 0; stage < 8; ++stage)
             scenes.append({QStringLiteral("hang%1").arg(stage), QSize(250, 300)});
@@ -107,7 +107,9 @@ private slots:
                        {QStringLiteral("timer"), QSize(24, 22)}});
         for (const auto& [base, size] : scenes) {
             QTest::newRow(qPrintable(base)) << base + QStringLiteral(".png") << size;
-            QTest::newRow(qPrintable(base + QStringLiteral("@2x"))) << base + QStringLiteral("@2x.png") << size * 2;
+            for (int density : {2, 3})
+                QTest::newRow(qPrintable(base + QStringLiteral("@%1x").arg(density)))
+                    << base + QStringLiteral("@%1x.png").arg(density) << size * density;
         }
         QTest::newRow("icon") << "icon.png" << QSize(256, 256);
         for (int side : {16, 32, 48, 64, 128, 256})

@@ -8,6 +8,7 @@
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -110,15 +111,15 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("boldItalic");
-        QTest::newRow("title") << Spot::Title << twipsRect(3480, 0, 3135, 975) << "Wordrop 3.0"
+        QTest::newRow("title") << Spot::Title << Zoom::rect(3480, 0, 3135, 975) << "Wordrop 3.0"
                                << QColor(255, 255, 0) << "MS Sans Serif" << 18.0 << true;
-        QTest::newRow("by") << Spot::By << twipsRect(3480, 1080, 3135, 375) << "a game by" << QColor(0, 0, 0)
+        QTest::newRow("by") << Spot::By << Zoom::rect(3480, 1080, 3135, 375) << "a game by" << QColor(0, 0, 0)
                             << "MS Sans Serif" << 12.0 << false;
-        QTest::newRow("author") << Spot::Author << twipsRect(3480, 1440, 3135, 495) << "Wordrop Team"
+        QTest::newRow("author") << Spot::Author << Zoom::rect(3480, 1440, 3135, 495) << "Wordrop Team"
                                 << QColor(192, 0, 192) << "Arial" << 20.25 << true;
-        QTest::newRow("thanks") << Spot::Thanks << twipsRect(3480, 2400, 3135, 375) << "special thanks to"
+        QTest::newRow("thanks") << Spot::Thanks << Zoom::rect(3480, 2400, 3135, 375) << "special thanks to"
                                 << QColor() << "MS Sans Serif" << 12.0 << false;
-        QTest::newRow("contributors") << Spot::Contributors << twipsRect(3480, 2880, 3135, 495) << ""
+        QTest::newRow("contributors") << Spot::Contributors << Zoom::rect(3480, 2880, 3135, 495) << ""
                                       << QColor(0, 128, 0) << "Arial" << 14.25 << true;
     }
     void theLabelsStandInOneColumn()

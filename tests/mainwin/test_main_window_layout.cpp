@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/services.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -49,26 +50,26 @@ private slots:
         MainWindowFixture f;
         frmHangman& m = f.main();
         for (int i = 0; i < 26; ++i) {
-            QCOMPARE(m.cmdLetter[i]->geometry(), twipsRect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
+            QCOMPARE(m.cmdLetter[i]->geometry(), Zoom::rect(480 * (i % 13), i < 13 ? 0 : 480, 495, 495));
             QCOMPARE(m.cmdLetter[i]->text(), QString(QChar(u'A' + i)));
         }
         const QList<std::pair<QWidget*, QRect>> places = {
-            {m.textDisplay, twipsRect(0, 960, 6255, 975)},
-            {m.imgSoundOff, twipsRect(3960, 2040, 360, 330)},
-            {m.imgSoundOn, twipsRect(3960, 2040, 360, 330)},
-            {m.imgTimer, twipsRect(4320, 2040, 360, 330)},
-            {m.labelTime, twipsRect(4680, 2040, 1455, 375)},
-            {m.labelCharLeft, twipsRect(4080, 2640, 2055, 375)},
-            {m.labelTryLeft, twipsRect(4080, 3270, 2055, 375)},
-            {m.labelAttemptCount, twipsRect(4080, 3900, 2055, 375)},
-            {m.labelCorrect, twipsRect(4080, 4530, 2055, 375)},
-            {m.labelPercent, twipsRect(4080, 5160, 2055, 375)},
-            {m.cmdGame, twipsRect(4440, 5880, 1215, 495)},
+            {m.textDisplay, Zoom::rect(0, 960, 6255, 975)},
+            {m.imgSoundOff, Zoom::rect(3960, 2040, 360, 330)},
+            {m.imgSoundOn, Zoom::rect(3960, 2040, 360, 330)},
+            {m.imgTimer, Zoom::rect(4320, 2040, 360, 330)},
+            {m.labelTime, Zoom::rect(4680, 2040, 1455, 375)},
+            {m.labelCharLeft, Zoom::rect(4080, 2640, 2055, 375)},
+            {m.labelTryLeft, Zoom::rect(4080, 3270, 2055, 375)},
+            {m.labelAttemptCount, Zoom::rect(4080, 3900, 2055, 375)},
+            {m.labelCorrect, Zoom::rect(4080, 4530, 2055, 375)},
+            {m.labelPercent, Zoom::rect(4080, 5160, 2055, 375)},
+            {m.cmdGame, Zoom::rect(4440, 5880, 1215, 495)},
         };
         for (auto [control, place] : places)
             QCOMPARE(control->geometry(), place);
         for (Label* stage : m.imgHang)
-            QCOMPARE(stage->geometry(), twipsRect(120, 2040, 3810, 4560));
+            QCOMPARE(stage->geometry(), Zoom::rect(120, 2040, 3810, 4560));
     }
 
     // The pictures are compiled in: eight gallows stages of 250 by 300
@@ -139,7 +140,7 @@ private slots:
                 QCOMPARE(m.mnuViewWindow[j]->isChecked(), j == index);
             QCOMPARE(m.mnuNext->isVisible(), nextShown);
             QTRY_COMPARE(m.sbarHang->geometry().bottom(), window->rect().bottom());
-            QCOMPARE(m.cmdGame->geometry(), twipsRect(4440, 5880, 1215, 495));
+            QCOMPARE(m.cmdGame->geometry(), Zoom::rect(4440, 5880, 1215, 495));
         };
         m.mnuViewWindow[view]->trigger();
         check(view, client, displayTop, next);

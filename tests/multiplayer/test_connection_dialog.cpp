@@ -12,6 +12,7 @@
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,8 +62,8 @@ void checkConnectedWindow(GameCopy& player, const QString& status, const QString
 void checkDesignedPlaces(frmMulti& dialog, int clientHeight)
 {
     QCOMPARE(dialog.Window()->size(), QSize(twipsToPixels(4575), twipsToPixels(clientHeight)));
-    QCOMPARE(dialog.cmdStart->geometry(), twipsRect(840, 2640, 1215, 495));
-    QCOMPARE(dialog.cmdCancel->geometry(), twipsRect(2280, 2640, 1215, 495));
+    QCOMPARE(dialog.cmdStart->geometry(), Zoom::rect(840, 2640, 1215, 495));
+    QCOMPARE(dialog.cmdCancel->geometry(), Zoom::rect(2280, 2640, 1215, 495));
 }
 }
 

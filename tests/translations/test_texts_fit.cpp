@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/list_box.h"
 #include "ui/tab_strip.h"
+#include "ui/zoom.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -313,6 +314,10 @@ QString viewName(int view)
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
+    // The zoomed runs lay every window out at WORDROP_TEST_ZOOM percent: the
+    // fonts and the places grow by one factor, and must still fit.
+    void initTestCase() { Zoom::setPercent(qEnvironmentVariableIntValue("WORDROP_TEST_ZOOM")); }
+
     // In each view and the states that change its texts: idle (with the
     // prompt, then the two-player wait, on the display), a word in play and
     // the game paused.

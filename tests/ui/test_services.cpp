@@ -7,6 +7,7 @@
 #include "tests/support/test_main.h"
 #include "ui/services.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -136,7 +137,7 @@ private slots:
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(twipsToPixels(twips), pixels);
-        QCOMPARE(twipsRect(twips, 15, twips, 30), QRect(pixels, 1, pixels, 2));
+        QCOMPARE(Zoom::rect(twips, 15, twips, 30), QRect(pixels, 1, pixels, 2));
     }
     void screenSizeIsInTwips()
     {

@@ -1,0 +1,321 @@
+// SPDX-FileCopyrightText: 2026 Wordrop developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "categories/frm_load.h"
+#include "categories/frm_new.h"
+#include "game_folder.h"
+#include "multiplayer/frm_multi.h"
+#include "settings/frm_options.h"
+#include "shell/frm_about.h"
+#include "shell/frm_hangman.h"
+#include "shell/frm_splash.h"
+#include "shell/wordrop.h"
+#include "tests/support/settings_folder.h"
+#include "tests/support/test_main.h"
+#include "ui/controls.h"
+#include "ui/progress_bar.h"
+#include "ui/zoom.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include "ui/list_box.h"
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using Pick = std::function<QWidget*(Wordrop&)>;
+Q_DECLARE_METATYPE(Pick)
+
+namespace {
+// Twips at a zoom, as pixels that may be off by the rounding of one edge.
+bool within(QRect shown, QRect twips, int percent)
+{
+    const qreal scale = percent / 1500.0;
+    const QRectF wanted(twips.x() * scale, twips.y() * scale, twips.width() * scale, twips.height() * scale);
+    return std::abs(shown.x() - wanted.x()) <= 1 && std::abs(shown.y() - wanted.y()) <= 1
+        && std::abs(shown.width() - wanted.width()) <= 1 && std::abs(shown.height() - wanted.height()) <= 1;
+}
+
+QString describe(QRect r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QStringList storeEntries(const QString& folder)
+{
+    QSettings store(folder + QStringLiteral("/Wordrop 3.0.conf"), QSettings::IniFormat);
+    QStringList entries;
+    for (const QString& key : store.allKeys())
+        entries << key + u'=' + store.value(key).toString();
+    return entries;
+}
+}
+
+// The zoom multiplies every place and size laid out in twips, and every font
+// size, in the main window and in each dialog; it comes from the settings
+// store at start, and the View menu and its keys change it in the open main
+// window. The screen here is 1920 x 1200 pixels: the main window fits it up
+// to 200%, not at 250% or 300%.
+class ZoomTest : public QObject {
+    Q_OBJECT
+    GameFolder folder;
+    QTemporaryDir settings;
+    std::unique_ptr<Wordrop> app;
+
+    // A run started as a player starts it, with `stored` as the store's zoom
+    // (none if empty), its splash closed.
+    void start(const QString& stored)
+    {
+        app.reset();
+        QFile::remove(settings.filePath(QStringLiteral("Wordrop 3.0.conf")));
+        if (!stored.isEmpty()) {
+            QSettings store(settings.filePath(QStringLiteral("Wordrop 3.0.conf")), QSettings::IniFormat);
+            store.setValue(QStringLiteral("View/Zoom"), stored);
+        }
+        app = std::make_unique<Wordrop>(folder.path());
+        app->Start();
+    }
+
+    frmHangman& shown()
+    {
+        frmHangman& m = app->hangman();
+        app->splash().Unload();
+        m.Window()->move(100, 80);
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(m.Window());
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        useSettingsFolder(settings.path());
+        folder.addFile(QStringLiteral("Pets.txt"), GameFolder::category("Pets", "2", {"cat", "Big dog"}));
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1200));
+    }
+
+    void cleanup() { app.reset(); }
+
+    // The first start takes the largest step that keeps the 511-pixel window
+    // under half the screen, once it would cover less than a third (so 125%
+    // is never the first choice: 150% already fits under half); a stored
+    // step always wins, and a stored text that is no step reads as 100.
+    void theStartingZoomFollowsTheStoreAndTheScreen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("nothing stored, 800 x 600") << "" << 600 << 100;
+        QTest::newRow("nothing stored, 1080 high") << "" << 1080 << 100;
+        QTest::newRow("nothing stored, 1440 high") << "" << 1440 << 100;
+        QTest::newRow("nothing stored, just over three windows") << "" << 1534 << 150;
+        QTest::newRow("nothing stored, 1600 high") << "" << 1600 << 150;
+        QTest::newRow("nothing stored, 2160 high") << "" << 2160 << 200;
+        QTest::newRow("nothing stored, 2880 high") << "" << 2880 << 250;
+        QTest::newRow("nothing stored, 4320 high") << "" << 4320 << 300;
+        QTest::newRow("stored wins on a large screen") << "100" << 4320 << 100;
+        QTest::newRow("stored wins on a small screen") << "250" << 600 << 250;
+        QTest::newRow("stored with blanks") << " 150 " << 2160 << 150;
+        QTest::newRow("stored between steps") << "175" << 2160 << 100;
+        QTest::newRow("stored beyond the steps") << "400" << 2160 << 100;
+        QTest::newRow("stored zero") << "0" << 2160 << 100;
+        QTest::newRow("stored percent sign") << "150%" << 2160 << 100;
+        QTest::newRow("stored word") << "large" << 2160 << 100;
+    }
+
+    void theStartingZoomFollowsTheStoreAndTheScreen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, screenHeight);
+        QFETCH(int, percent);
+        QCOMPARE(Zoom::startPercent(stored, screenHeight, 511), percent);
+    }
+
+    // What the store holds is the zoom of the next start, the splash
+    // included; a value that is no step starts at 100%.
+    void theStoredZoomIsUsedFromTheStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("150") << "150" << 150;
+        QTest::newRow("300") << "300" << 300;
+        QTest::newRow("no step") << "130" << 100;
+        QTest::newRow("no number") << "big" << 100;
+        QTest::newRow("nothing, on a screen of 1200") << "" << 100;
+    }
+
+    void theStoredZoomIsUsedFromTheStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, percent);
+        start(stored);
+        QCOMPARE(Zoom::percent(), percent);
+        QCOMPARE(app->splash().Window()->size(), Zoom::rect(0, 0, 6000, 4500).size());
+        QCOMPARE(app->splash().Window()->width(), 400 * percent / 100);
+    }
+
+    // Each window laid out at 100%, 150% and 300% (a stored zoom wins even
+    // where the window is larger than the screen): places and sizes in twips
+    // scale by the factor, within a pixel.
+    void everyWindowScalesItsTwips_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<Pick>("pick");
+        QTest::addColumn<QRect>("twips");
+        const struct {
+            const char* name;
+            Pick pick;
+            QRect twips;
+        } places[] = {
+            {"letter A", [](Wordrop& a) { return a.hangman().cmdLetter[0]; }, {0, 0, 495, 495}},
+            {"letter Z", [](Wordrop& a) { return a.hangman().cmdLetter[25]; }, {5760, 480, 495, 495}},
+            {"word display", [](Wordrop& a) { return a.hangman().textDisplay; }, {0, 960, 6255, 975}},
+            {"gallows", [](Wordrop& a) { return a.hangman().imgHang[0]; }, {120, 2040, 3810, 4560}},
+            {"clock", [](Wordrop& a) { return a.hangman().labelTime; }, {4680, 2040, 1455, 375}},
+            {"percentage", [](Wordrop& a) { return a.hangman().labelPercent; }, {4080, 5160, 2055, 375}},
+            {"Next", [](Wordrop& a) { return a.hangman().cmdGame; }, {4440, 5880, 1215, 495}},
+            {"New Game window", [](Wordrop& a) { return a.newGame().Window(); }, {0, 0, 8295, 6000}},
+            {"New Game list", [](Wordrop& a) { return a.newGame().listCategory; }, {120, 240, 3855, 4560}},
+            {"Options window", [](Wordrop& a) { return a.optionsDialog().Window(); }, {0, 0, 7575, 5745}},
+            {"Options Ok", [](Wordrop& a) { return a.optionsDialog().cmdOk; }, {4680, 5280, 1215, 375}},
+            {"loading bar", [](Wordrop& a) { return a.loading().progbarWord; }, {120, 2400, 4695, 375}},
+            {"About title", [](Wordrop& a) { return a.about().Window(), a.about().labelTitle; }, {3480, 0, 3135, 975}},
+            {"About window", [](Wordrop& a) { return a.about().Window(); }, {0, 0, 6720, 3495}},
+            {"Multiplayer Wait", [](Wordrop& a) { return a.multi().Window(), a.multi().cmdStart; }, {840, 2640, 1215, 495}},
+            {"splash", [](Wordrop& a) { return a.splash().imgSplash; }, {0, 0, 6000, 4500}},
+        };
+        for (int percent : {100, 150, 300}) {
+            for (const auto& place : places)
+                QTest::addRow("%d%% %s", percent, place.name) << percent << place.pick << place.twips;
+        }
+    }
+
+    void everyWindowScalesItsTwips()
+    {
+        QFETCH(int, percent);
+        QFETCH(Pick, pick);
+        QFETCH(QRect, twips);
+        start(QString::number(percent));
+        QWidget* widget = pick(*app);
+        const QRect shown = widget->isWindow() ? QRect(QPoint(), widget->size()) : widget->geometry();
+        QVERIFY2(within(shown, twips, percent), qPrintable(describe(shown)));
+    }
+
+    // Fonts grow by the factor too, the word display's included, while the
+    // size the display reports (which the other player is sent) stays the
+    // unzoomed one.
+    void fontsScaleAndTheDisplaySizeSentStaysUnzoomed()
+    {
+        start(QStringLiteral("150"));
+        frmHangman& m = app->hangman();
+        QCOMPARE(m.labelTime->font().pointSizeF(), 9.75 * 1.5);
+        QCOMPARE(m.labelPercent->font().pointSizeF(), 8.25 * 1.5);
+        QCOMPARE(m.cmdGame->font().pointSizeF(), 8.25 * 1.5);
+        QCOMPARE(app->optionsDialog().cmdOk->font().pointSizeF(), 8.25 * 1.5);
+        m.textDisplay->SetFontSize(14);
+        QCOMPARE(m.textDisplay->font().pointSizeF(), 21.0);
+        QCOMPARE(m.textDisplay->FontSize(), 14.0);
+    }
+
+    // The pictures come from the copy drawn at the density the zoom needs,
+    // or are made smaller from a denser one; none is made larger.
+    void picturesAreDrawnFromCopiesDenseEnough_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("100%") << 100 << "hang0.png";
+        QTest::newRow("150%") << 150 << "hang0@2x.png";
+        QTest::newRow("200%") << 200 << "hang0@2x.png";
+        QTest::newRow("250%") << 250 << "hang0@3x.png";
+        QTest::newRow("300%") << 300 << "hang0@3x.png";
+    }
+
+    void picturesAreDrawnFromCopiesDenseEnough()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, source);
+        start(QString::number(percent));
+        const QImage shown = app->hangman().imgHang[0]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(250, 300) * percent / 100);
+        QImage drawn(QStringLiteral(":/pictures/") + source);
+        drawn = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(shown == drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Choosing a step lays the open window out again where it stands and
+    // keeps the choice in the store, changing nothing else there.
+    void aStepRelaysOutTheOpenWindowAndIsKept()
+    {
+        start({});
+        frmHangman& m = shown();
+        m.mnuViewWindow_Click(1);
+        const QPoint corner = m.Window()->pos();
+        const QStringList before = storeEntries(settings.path());
+        m.mnuViewZoomSize[3]->trigger();
+        QCOMPARE(Zoom::percent(), 200);
+        QVERIFY(m.mnuViewZoomSize[3]->isChecked());
+        QVERIFY(!m.mnuViewZoomSize[0]->isChecked());
+        QCOMPARE(m.Window()->pos(), corner);
+        QCOMPARE(m.Window()->width(), 832);
+        QVERIFY(within(m.cmdLetter[14]->geometry(), {480, 480, 495, 495}, 200));
+        QVERIFY(within(m.textDisplay->geometry(), {0, 960, 6255, 975}, 200));
+        QCOMPARE(m.imgHang[0]->pixmap().size(), QSize(500, 600));
+        // The compact view's height at the new zoom, and back to the standard one.
+        QCOMPARE(m.Window()->height() - static_cast<QMainWindow*>(m.Window())->menuBar()->height(),
+                 Zoom::pixels(2985 - 690));
+        m.mnuViewWindow_Click(0);
+        QCOMPARE(m.Window()->height() - static_cast<QMainWindow*>(m.Window())->menuBar()->height(),
+                 Zoom::pixels(6975));
+        QStringList after = storeEntries(settings.path());
+        QVERIFY(after.removeOne(QStringLiteral("View/Zoom=200")));
+        QCOMPARE(after, before);
+        m.mnuViewZoomSize[0]->trigger();
+        QCOMPARE(m.Window()->width(), 416);
+        QVERIFY(within(m.cmdGame->geometry(), {4440, 5880, 1215, 495}, 100));
+    }
+
+    // Ctrl+Plus (or Ctrl+=) and Ctrl+Minus step through the steps that fit,
+    // Ctrl+0 goes back to 100%.
+    void theKeysStepTheZoom()
+    {
+        start({});
+        frmHangman& m = shown();
+        QWidget* window = m.Window();
+        const struct {
+            Qt::Key key;
+            int percent;
+        } presses[] = {{Qt::Key_Equal, 125}, {Qt::Key_Plus, 150}, {Qt::Key_Plus, 200}, {Qt::Key_Plus, 200},
+                       {Qt::Key_Minus, 150}, {Qt::Key_0, 100}, {Qt::Key_Minus, 100}};
+        for (const auto& press : presses) {
+            QTest::keyClick(window, press.key, Qt::ControlModifier);
+            QCOMPARE(Zoom::percent(), press.percent);
+        }
+    }
+
+    // On this screen the window would not fit at 250% or 300%: those steps
+    // are not offered, nor is Zoom In at 200%.
+    void stepsThatDoNotFitAreNotOffered()
+    {
+        start(QStringLiteral("200"));
+        frmHangman& m = shown();
+        emit m.mnuViewZoom->aboutToShow();
+        QList<bool> offered;
+        for (QAction* step : m.mnuViewZoomSize)
+            offered << step->isEnabled();
+        QCOMPARE(offered, QList<bool>({true, true, true, true, false, false}));
+        QVERIFY(!m.mnuViewZoomIn->isEnabled());
+        QVERIFY(m.mnuViewZoomOut->isEnabled());
+        m.mnuViewZoomSize_Click(5);
+        QCOMPARE(Zoom::percent(), 200);
+    }
+};
+
+WORDROP_TEST_MAIN(ZoomTest)
+#include "test_zoom.moc"
