@@ -42,22 +42,24 @@ void frmHangman::showTurn(std::optional<Player> turn)
         showPlayerField();
 }
 
+// Whole sentences for each player, so that each language words them with
+// the articles and cases its grammar gives a player's name.
 QString frmHangman::playerFieldText(Player me, PlayerNote note, Player about)
 {
-    const QString name = RoundTexts::playerName(about);
+    const bool one = about == Player::One;
     QString text;
     switch (note) {
     // The status bar says which player this side is until a word starts.
     case PlayerNote::Start:
         //: The host's, after connecting. Game and New are the menu's names.
-        return me == Player::One ? tr("Choose Game \u203a New to start") : tr("%1 starts the game").arg(name);
+        return me == Player::One ? tr("Choose Game \u203a New to start") : tr("Player 1 starts the game");
     case PlayerNote::None: break;
-    case PlayerNote::Wait: text = tr("wait: it is %1's turn").arg(name); break;
-    case PlayerNote::Solved: text = tr("%1 solved the word").arg(name); break;
-    case PlayerNote::Lost: text = tr("%1 lost the word").arg(name); break;
-    case PlayerNote::OutOfTime: text = tr("%1 ran out of time").arg(name); break;
+    case PlayerNote::Wait: text = one ? tr("wait: it is Player 1's turn") : tr("wait: it is Player 2's turn"); break;
+    case PlayerNote::Solved: text = one ? tr("Player 1 solved the word") : tr("Player 2 solved the word"); break;
+    case PlayerNote::Lost: text = one ? tr("Player 1 lost the word") : tr("Player 2 lost the word"); break;
+    case PlayerNote::OutOfTime: text = one ? tr("Player 1 ran out of time") : tr("Player 2 ran out of time"); break;
     }
-    const QString who = tr("You are %1").arg(RoundTexts::playerName(me));
+    const QString who = me == Player::One ? tr("You are Player 1") : tr("You are Player 2");
     return text.isEmpty() ? who : who + QStringLiteral(" \u2013 ") + text;
 }
 

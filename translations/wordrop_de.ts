@@ -357,22 +357,6 @@
 <context>
     <name>frmHangman</name>
     <message>
-        <source>You are %1</source>
-        <translation>Du bist %1</translation>
-    </message>
-    <message>
-        <source>wait: it is %1&apos;s turn</source>
-        <translation>warte: %1 ist dran</translation>
-    </message>
-    <message>
-        <source>%1 solved the word</source>
-        <translation>%1: Wort gelöst</translation>
-    </message>
-    <message>
-        <source>%1 lost the word</source>
-        <translation>%1: Wort verloren</translation>
-    </message>
-    <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
         <translation>Schade!<byte value="xd"/>
@@ -597,14 +581,6 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <translation>Starte mit Spiel › Neues Spiel</translation>
     </message>
     <message>
-        <source>%1 starts the game</source>
-        <translation>%1 beginnt das Spiel</translation>
-    </message>
-    <message>
-        <source>%1 ran out of time</source>
-        <translation>%1: Zeit abgelaufen</translation>
-    </message>
-    <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -620,6 +596,50 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
         <source>%1%</source>
         <extracomment>A zoom step, %1 is the percentage.</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Player 1 starts the game</source>
+        <translation>Spieler 1 beginnt das Spiel</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 1&apos;s turn</source>
+        <translation>warte: Spieler 1 ist dran</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 2&apos;s turn</source>
+        <translation>warte: Spieler 2 ist dran</translation>
+    </message>
+    <message>
+        <source>Player 1 solved the word</source>
+        <translation>Spieler 1: Wort gelöst</translation>
+    </message>
+    <message>
+        <source>Player 2 solved the word</source>
+        <translation>Spieler 2: Wort gelöst</translation>
+    </message>
+    <message>
+        <source>Player 1 lost the word</source>
+        <translation>Spieler 1: Wort verloren</translation>
+    </message>
+    <message>
+        <source>Player 2 lost the word</source>
+        <translation>Spieler 2: Wort verloren</translation>
+    </message>
+    <message>
+        <source>Player 1 ran out of time</source>
+        <translation>Spieler 1: Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Player 2 ran out of time</source>
+        <translation>Spieler 2: Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>You are Player 1</source>
+        <translation>Du bist Spieler 1</translation>
+    </message>
+    <message>
+        <source>You are Player 2</source>
+        <translation>Du bist Spieler 2</translation>
     </message>
 </context>
 <context>

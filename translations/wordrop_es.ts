@@ -357,22 +357,6 @@
 <context>
     <name>frmHangman</name>
     <message>
-        <source>You are %1</source>
-        <translation>Eres %1</translation>
-    </message>
-    <message>
-        <source>wait: it is %1&apos;s turn</source>
-        <translation>turno de %1</translation>
-    </message>
-    <message>
-        <source>%1 solved the word</source>
-        <translation>%1 acertó</translation>
-    </message>
-    <message>
-        <source>%1 lost the word</source>
-        <translation>%1 falló</translation>
-    </message>
-    <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
         <translation>¡Lo siento!<byte value="xd"/>
@@ -597,14 +581,6 @@ Se han acabado todas las palabras de la partida.</translation>
         <translation>Elige Juego › Nueva partida para empezar</translation>
     </message>
     <message>
-        <source>%1 starts the game</source>
-        <translation>%1 empieza la partida</translation>
-    </message>
-    <message>
-        <source>%1 ran out of time</source>
-        <translation>%1 agotó su tiempo</translation>
-    </message>
-    <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -620,6 +596,50 @@ Se han acabado todas las palabras de la partida.</translation>
         <source>%1%</source>
         <extracomment>A zoom step, %1 is the percentage.</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Player 1 starts the game</source>
+        <translation>El jugador 1 empieza la partida</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 1&apos;s turn</source>
+        <translation>turno del jugador 1</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 2&apos;s turn</source>
+        <translation>turno del jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 1 solved the word</source>
+        <translation>el jugador 1 acertó</translation>
+    </message>
+    <message>
+        <source>Player 2 solved the word</source>
+        <translation>el jugador 2 acertó</translation>
+    </message>
+    <message>
+        <source>Player 1 lost the word</source>
+        <translation>el jugador 1 falló</translation>
+    </message>
+    <message>
+        <source>Player 2 lost the word</source>
+        <translation>el jugador 2 falló</translation>
+    </message>
+    <message>
+        <source>Player 1 ran out of time</source>
+        <translation>el jugador 1, sin tiempo</translation>
+    </message>
+    <message>
+        <source>Player 2 ran out of time</source>
+        <translation>el jugador 2, sin tiempo</translation>
+    </message>
+    <message>
+        <source>You are Player 1</source>
+        <translation>Eres el jugador 1</translation>
+    </message>
+    <message>
+        <source>You are Player 2</source>
+        <translation>Eres el jugador 2</translation>
     </message>
 </context>
 <context>

@@ -357,22 +357,6 @@
 <context>
     <name>frmHangman</name>
     <message>
-        <source>You are %1</source>
-        <translation>Vous êtes %1</translation>
-    </message>
-    <message>
-        <source>wait: it is %1&apos;s turn</source>
-        <translation>au tour de %1</translation>
-    </message>
-    <message>
-        <source>%1 solved the word</source>
-        <translation>%1&#xa0;: mot trouvé</translation>
-    </message>
-    <message>
-        <source>%1 lost the word</source>
-        <translation>%1&#xa0;: mot perdu</translation>
-    </message>
-    <message>
         <source>Sorry!<byte value="xd"/>
 You have exhausted all the words in the play list.</source>
         <translation>Désolé&#xa0;!<byte value="xd"/>
@@ -597,14 +581,6 @@ Vous avez joué tous les mots de la partie.</translation>
         <translation>Commencez par Partie › Nouvelle partie</translation>
     </message>
     <message>
-        <source>%1 starts the game</source>
-        <translation>%1 commence la partie</translation>
-    </message>
-    <message>
-        <source>%1 ran out of time</source>
-        <translation>%1&#xa0;: délai écoulé</translation>
-    </message>
-    <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -620,6 +596,50 @@ Vous avez joué tous les mots de la partie.</translation>
         <source>%1%</source>
         <extracomment>A zoom step, %1 is the percentage.</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Player 1 starts the game</source>
+        <translation>Le joueur 1 commence la partie</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 1&apos;s turn</source>
+        <translation>au tour du joueur 1</translation>
+    </message>
+    <message>
+        <source>wait: it is Player 2&apos;s turn</source>
+        <translation>au tour du joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 1 solved the word</source>
+        <translation>joueur 1&#xa0;: mot trouvé</translation>
+    </message>
+    <message>
+        <source>Player 2 solved the word</source>
+        <translation>joueur 2&#xa0;: mot trouvé</translation>
+    </message>
+    <message>
+        <source>Player 1 lost the word</source>
+        <translation>joueur 1&#xa0;: mot perdu</translation>
+    </message>
+    <message>
+        <source>Player 2 lost the word</source>
+        <translation>joueur 2&#xa0;: mot perdu</translation>
+    </message>
+    <message>
+        <source>Player 1 ran out of time</source>
+        <translation>joueur 1&#xa0;: délai écoulé</translation>
+    </message>
+    <message>
+        <source>Player 2 ran out of time</source>
+        <translation>joueur 2&#xa0;: délai écoulé</translation>
+    </message>
+    <message>
+        <source>You are Player 1</source>
+        <translation>Vous êtes le joueur 1</translation>
+    </message>
+    <message>
+        <source>You are Player 2</source>
+        <translation>Vous êtes le joueur 2</translation>
     </message>
 </context>
 <context>
