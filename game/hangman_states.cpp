@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/ansi_text.h"
+#include "common/product.h"
 #include "game/round_texts.h"
 #include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
@@ -14,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const QString Product = QStringLiteral("Wordrop 3.0");
+const QString Product = productName();
 }
 
 namespace {

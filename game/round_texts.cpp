@@ -4,6 +4,8 @@
 
 #include "round_texts.h"
 
+#include "common/product.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -38,7 +40,8 @@ QString status(const RoundStatus& status)
 {
     using Kind = RoundStatus::Kind;
     switch (status.kind) {
-    case Kind::Welcome: return QCoreApplication::translate("RoundTexts", "Welcome to Wordrop 3.0");
+    //: %1 is the game's name and version
+    case Kind::Welcome: return QCoreApplication::translate("RoundTexts", "Welcome to %1").arg(productName());
     case Kind::Guessing: return QCoreApplication::translate("RoundTexts", "Use keyboard or mouse to guess letters");
     case Kind::Paused: return QCoreApplication::translate("RoundTexts", "Paused, click Resume to continue");
     case Kind::Won: return QCoreApplication::translate("RoundTexts", "Congratulations, you guessed the word correctly. Click Next or press Enter to continue");

@@ -5,6 +5,7 @@
 #include "options.h"
 
 #include "common/checked.h"
+#include "common/product.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -22,7 +23,7 @@
 // the locale.
 
 namespace {
-const QString Application = QStringLiteral("Wordrop 3.0");
+const QString Application = productName();
 
 // Every stored entry once, as a settings schema declares it: its key, the
 // text a first run writes, and the whole numbers it may hold. A truth is

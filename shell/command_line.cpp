@@ -6,6 +6,7 @@
 
 #include "categories/category_check.h"
 #include "common/file_name.h"
+#include "common/product.h"
 #include "common/translations.h"
 
 #include <QByteArray>
@@ -75,7 +76,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             return 0;
         }
         if (argument == "--version") {
-            std::puts("Wordrop 3.0");
+            std::puts(qPrintable(productName()));
             return 0;
         }
         if (argument == "--check") {

@@ -4,6 +4,7 @@
 
 #include "frm_about.h"
 
+#include "common/product.h"
 #include "shell/wordrop.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -76,7 +77,7 @@ QWidget* frmAbout::build()
     // The picture is the window's own background, drawn from its top left corner.
     setColours(window, std::nullopt, loadPicture(QStringLiteral(":/pictures/about.png")));
 
-    labelTitle = line(window, QStringLiteral("Wordrop 3.0"), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
+    labelTitle = line(window, productName(), 0, 975, boldItalic(sansSerif(18)), QColor(u"yellow"));
     labelBy = line(window, tr("a game by"), 1080, 375, sansSerif(12), QColor(u"black"));
     labelKestrin = line(window, tr("Wordrop Team"), 1440, 495, arialBoldItalic(20.25), QColor(192, 0, 192));
     labelThanks = line(window, tr("special thanks to"), 2400, 375, sansSerif(12), std::nullopt);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/product.h"
 #include "shell/frm_hangman.h"
 #include "shell/wordrop.h"
 #include "ui/colours.h"
@@ -149,7 +150,7 @@ QWidget* frmHangman::build()
     auto* window = new QMainWindow;
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral("Wordrop 3.0"));
+    window->setWindowTitle(productName());
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size));

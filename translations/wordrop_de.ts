@@ -186,10 +186,6 @@
         <translation>Aus</translation>
     </message>
     <message>
-        <source>Welcome to Wordrop 3.0</source>
-        <translation>Willkommen bei Wordrop 3.0</translation>
-    </message>
-    <message>
         <source>Select New Game on menu to start a new game</source>
         <translation>Wähle Spiel › Neues Spiel, um ein Spiel zu beginnen</translation>
     </message>
@@ -289,6 +285,11 @@
         <source>en</source>
         <extracomment>The code of this catalogue&apos;s language: its numbers are written as that language writes them</extracomment>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <extracomment>%1 is the game&apos;s name and version</extracomment>
+        <translation>Willkommen bei %1</translation>
     </message>
 </context>
 <context>
