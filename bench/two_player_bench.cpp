@@ -159,7 +159,7 @@ void TwoPlayers_GuessToDisplay(benchmark::State& state)
             const auto enabled = std::find_if(host.cmdLetter.begin(), host.cmdLetter.end(),
                                               [](const LetterButton* b) { return b->isEnabled(); });
             const qint16 letter = qint16(enabled - host.cmdLetter.begin());
-            if (games.host->multiplayer.turns.turn() == Player::One) {
+            if (games.host->turns.turn() == Player::One) {
                 host.cmdLetter_Click(letter);  // the host plays its turns at once
                 continue;
             }
@@ -201,7 +201,7 @@ void TwoPlayers_HostBytesPerWord(benchmark::State& state)
             if (host.GameState != StatePlaying)
                 break;
             const qint16 letter = qint16(c.unicode() - u'A');
-            if (games.host->multiplayer.turns.turn() == Player::One) {
+            if (games.host->turns.turn() == Player::One) {
                 host.cmdLetter_Click(letter);
             } else {
                 games.settle();

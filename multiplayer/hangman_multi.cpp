@@ -29,17 +29,13 @@ void frmHangman::mnuGameMulti_Click()
     SetCaption(productCaption());
     showPlayerField(PlayerNote::Start, Player::One);
     sbarPlayer->show();
-    if (mp.IsClient) {
+    if (mp.IsClient)
         SwitchState(StateJoined);
-        app.guestRound.joined();
-        return;
-    }
-    runOrReportAndClose(tr("Error"), this, [&] { app.round.playTogether(); });
 }
 
 // What the other player sends is applied here from now on, even before the
-// dialog that made the connection has returned; at the host, its round is
-// told to the guest from now on.
+// dialog that made the connection has returned; the round is a game of two
+// from now on, and at the host it is told to the guest.
 void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
 {
     connect(link.get(), &PeerLink::messagesArrived, this, &frmHangman::tcpConnect_DataArrival);
@@ -51,6 +47,9 @@ void frmHangman::linkConnected(std::unique_ptr<PeerLink> link, bool host)
     if (host) {
         mp.mirror = std::make_unique<HostMirror>(app.round,
                                                  [&mp](WireKey key, QStringView payload) { mp.send(key, payload); });
+        app.round.playTogether();
+    } else {
+        app.guestRound.joined();
     }
 }
 
