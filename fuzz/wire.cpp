@@ -32,7 +32,6 @@ void read(const WireLine& line)
     }
 }
 }
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
