@@ -27,6 +27,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include "ui/services.h"
 
 #include <functional>
 #include <memory>
@@ -223,6 +227,31 @@ private slots:
         m.textDisplay->SetFontSize(14);
         QCOMPARE(m.textDisplay->font().pointSizeF(), 21.0);
         QCOMPARE(m.textDisplay->FontSize(), 14.0);
+    }
+
+    // The game's own message and input boxes take the zoom too: their text,
+    // their buttons.
+    void theBoxesScale()
+    {
+        start(QStringLiteral("200"));
+        const qreal unzoomed = QApplication::font().pointSizeF();
+        qreal box = 0, input = 0;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            box = shown->font().pointSizeF();
+            shown->accept();
+        });
+        MsgBox(QStringLiteral("Select"), MsgBoxStyle::Exclamation, QStringLiteral("Title"));
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            QVERIFY(shown);
+            input = shown->font().pointSizeF();
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        InputBox(nullptr, QStringLiteral("Enter"), QStringLiteral("Title"));
+        QCOMPARE(box, unzoomed * 2);
+        QCOMPARE(input, unzoomed * 2);
     }
 
     // The pictures come from the copy drawn at the density the zoom needs,
