@@ -81,13 +81,7 @@ click "About Wordrop" 1500 1500  # a click anywhere closes it
 gone "About Wordrop"
 
 # Loading: a long category read after a short one, caught half-way.
-python3 - "$work/game/Categories/Big List.txt" <<'EOF'
-import sys
-header = ["WORDROP", "Big List", "Wordrop Team", "1.0", "2026-12-13", "lantern", "Many words", "3000000", "", ""]
-words = ["lantern", "harbour", "meadow", "thimble", "compass", "orchard"]
-with open(sys.argv[1], "w", newline="") as out:
-    out.write("\r\n".join(header + [words[i % len(words)] for i in range(3000000)]) + "\r\n")
-EOF
+tools/big_category.py "$work/game/Categories/Big List.txt" 3000000
 xdotool key F2
 xdotool search --sync --onlyvisible --name '^New Game$' >/dev/null
 sleep 0.3

@@ -5,6 +5,7 @@
 #include "services.h"
 
 #include "twips.h"
+#include "zoom.h"
 
 #include "common/file_name.h"
 
@@ -31,6 +32,7 @@ QMessageBox* messageBox(QWidget* owner, const QString& text, int style, const QS
     box->setText(text);
     box->setIcon((style & 0x70) == MsgBoxStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
+    Zoom::setFont(box, box->font());
     return box;
 }
 
@@ -79,6 +81,7 @@ QString InputBox(QWidget* owner, const QString& prompt, const QString& title)
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
+    Zoom::setFont(dialog, dialog->font());
     const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
     const QString text = accepted ? dialog->textValue() : QString();
     delete dialog;

@@ -27,6 +27,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include "ui/services.h"
 
 #include <functional>
 #include <memory>
@@ -115,6 +119,7 @@ private slots:
         QTest::newRow("nothing stored, 800 x 600") << "" << 600 << 100;
         QTest::newRow("nothing stored, 1080 high") << "" << 1080 << 100;
         QTest::newRow("nothing stored, 1440 high") << "" << 1440 << 100;
+        QTest::newRow("nothing stored, three windows exactly") << "" << 1533 << 100;
         QTest::newRow("nothing stored, just over three windows") << "" << 1534 << 150;
         QTest::newRow("nothing stored, 1600 high") << "" << 1600 << 150;
         QTest::newRow("nothing stored, 2160 high") << "" << 2160 << 200;
@@ -224,6 +229,31 @@ private slots:
         QCOMPARE(m.textDisplay->FontSize(), 14.0);
     }
 
+    // The game's own message and input boxes take the zoom too: their text,
+    // their buttons.
+    void theBoxesScale()
+    {
+        start(QStringLiteral("200"));
+        const qreal unzoomed = QApplication::font().pointSizeF();
+        qreal box = 0, input = 0;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            box = shown->font().pointSizeF();
+            shown->accept();
+        });
+        MsgBox(QStringLiteral("Select"), MsgBoxStyle::Exclamation, QStringLiteral("Title"));
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            QVERIFY(shown);
+            input = shown->font().pointSizeF();
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        InputBox(nullptr, QStringLiteral("Enter"), QStringLiteral("Title"));
+        QCOMPARE(box, unzoomed * 2);
+        QCOMPARE(input, unzoomed * 2);
+    }
+
     // The pictures come from the copy drawn at the density the zoom needs,
     // or are made smaller from a denser one; none is made larger.
     void picturesAreDrawnFromCopiesDenseEnough_data()
@@ -279,6 +309,22 @@ private slots:
         m.mnuViewZoomSize[0]->trigger();
         QCOMPARE(m.Window()->width(), 416);
         QVERIFY(within(m.cmdGame->geometry(), {4440, 5880, 1215, 495}, 100));
+    }
+
+    // A window near the screen's bottom right corner that would leave the
+    // screen at the larger zoom moves back inside it, no further than needed.
+    void aLargerWindowStaysOnTheScreen()
+    {
+        start({});
+        frmHangman& m = shown();
+        QWidget* window = m.Window();
+        window->move(1700, 1000);
+        m.mnuViewZoomSize[3]->trigger();
+        QCOMPARE(Zoom::percent(), 200);
+        const QRect room = window->screen()->availableGeometry();
+        QVERIFY2(room.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry())));
+        QCOMPARE(window->frameGeometry().right(), room.right());
+        QCOMPARE(window->frameGeometry().bottom(), room.bottom());
     }
 
     // Ctrl+Plus (or Ctrl+=) and Ctrl+Minus step through the steps that fit,
