@@ -221,37 +221,37 @@
         <source>%n characters left</source>
         <comment>In the status line, before the tries left</comment>
         <translation>
-            <numerusform>Letras: %n</numerusform>
-            <numerusform>Letras: %n</numerusform>
+            <numerusform>Falta %n letra</numerusform>
+            <numerusform>Faltan %n letras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tries left</source>
         <comment>In the status line, after the characters left</comment>
         <translation>
-            <numerusform>intentos: %n</numerusform>
-            <numerusform>intentos: %n</numerusform>
+            <numerusform>queda %n intento</numerusform>
+            <numerusform>quedan %n intentos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Characters and tries left</comment>
         <extracomment>The status line: %1 is the characters left, %2 the tries left</extracomment>
-        <translation>%1, %2</translation>
+        <translation>%1 y %2</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
         <comment>In the status line, after the tries left</comment>
         <translation>
-            <numerusform>segundos: %n</numerusform>
-            <numerusform>segundos: %n</numerusform>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <comment>Characters, tries and seconds left</comment>
         <extracomment>The status line: %1 is the characters left, %2 the tries left, %3 the seconds left</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2 y %3</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left</source>
@@ -628,11 +628,11 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Player 1 ran out of time</source>
-        <translation>el jugador 1, sin tiempo</translation>
+        <translation>el jugador 1 agotó el plazo</translation>
     </message>
     <message>
         <source>Player 2 ran out of time</source>
-        <translation>el jugador 2, sin tiempo</translation>
+        <translation>el jugador 2 agotó el plazo</translation>
     </message>
     <message>
         <source>You are Player 1</source>

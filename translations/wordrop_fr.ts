@@ -221,37 +221,37 @@
         <source>%n characters left</source>
         <comment>In the status line, before the tries left</comment>
         <translation>
-            <numerusform>%n lettre à trouver</numerusform>
-            <numerusform>%n lettres à trouver</numerusform>
+            <numerusform>%n lettre</numerusform>
+            <numerusform>%n lettres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tries left</source>
         <comment>In the status line, after the characters left</comment>
         <translation>
-            <numerusform>%n essai restant</numerusform>
-            <numerusform>%n essais restants</numerusform>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Characters and tries left</comment>
         <extracomment>The status line: %1 is the characters left, %2 the tries left</extracomment>
-        <translation>%1, %2</translation>
+        <translation>Il reste %1 et %2</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left</source>
         <comment>In the status line, after the tries left</comment>
         <translation>
-            <numerusform>%n seconde restante</numerusform>
-            <numerusform>%n secondes restantes</numerusform>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <comment>Characters, tries and seconds left</comment>
         <extracomment>The status line: %1 is the characters left, %2 the tries left, %3 the seconds left</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>Il reste %1, %2 et %3</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left</source>
@@ -612,27 +612,27 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Player 1 solved the word</source>
-        <translation>joueur 1&#xa0;: mot trouvé</translation>
+        <translation>le joueur 1 a trouvé</translation>
     </message>
     <message>
         <source>Player 2 solved the word</source>
-        <translation>joueur 2&#xa0;: mot trouvé</translation>
+        <translation>le joueur 2 a trouvé</translation>
     </message>
     <message>
         <source>Player 1 lost the word</source>
-        <translation>joueur 1&#xa0;: mot perdu</translation>
+        <translation>le joueur 1 a raté</translation>
     </message>
     <message>
         <source>Player 2 lost the word</source>
-        <translation>joueur 2&#xa0;: mot perdu</translation>
+        <translation>le joueur 2 a raté</translation>
     </message>
     <message>
         <source>Player 1 ran out of time</source>
-        <translation>joueur 1&#xa0;: délai écoulé</translation>
+        <translation>le joueur 1&#xa0;: trop tard</translation>
     </message>
     <message>
         <source>Player 2 ran out of time</source>
-        <translation>joueur 2&#xa0;: délai écoulé</translation>
+        <translation>le joueur 2&#xa0;: trop tard</translation>
     </message>
     <message>
         <source>You are Player 1</source>
