@@ -52,7 +52,7 @@
     <message>
         <source>line %1: longer than %2 bytes, the most a header line may hold</source>
         <extracomment>%1 is a line number, %2 a number of bytes.</extracomment>
-        <translation>Zeile %1: länger als %2 Bytes, so viel darf eine Kopfzeile höchstens haben</translation>
+        <translation>Zeile %1: länger als %2 Bytes, die Höchstlänge einer Kopfzeile</translation>
     </message>
     <message>
         <source>line %1: starts with the byte order mark of UTF-8 text; save the file as Windows-1252 text</source>
@@ -61,22 +61,22 @@
     <message>
         <source>line %1: expected the signature WORDROP, in capitals and alone on the line; found %2</source>
         <extracomment>WORDROP is what the file must hold and stays as it is. %2 is the line found, in quotes.</extracomment>
-        <translation>Zeile %1: erwartet die Kennung WORDROP, in Großbuchstaben und allein in der Zeile; gefunden %2</translation>
+        <translation>Zeile %1: sollte die Kennung WORDROP enthalten, in Großbuchstaben und allein in der Zeile; enthält aber %2</translation>
     </message>
     <message>
         <source>line %1: expected the number of words, a number other than 0 at the start of the line; found %2</source>
         <extracomment>%2 is the line found, in quotes.</extracomment>
-        <translation>Zeile %1: erwartet die Anzahl der Wörter, eine Zahl ungleich 0 am Anfang der Zeile; gefunden %2</translation>
+        <translation>Zeile %1: sollte die Anzahl der Wörter enthalten, eine Zahl ungleich 0 am Anfang der Zeile; enthält aber %2</translation>
     </message>
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation>ok: %1 Wort (angegeben %2)</translation>
+        <translation>ok: %1 Wort (angegeben: %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation>ok: %1 Wörter (angegeben %2)</translation>
+        <translation>ok: %1 Wörter (angegeben: %2)</translation>
     </message>
 </context>
 <context>
@@ -126,7 +126,7 @@
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation>Dieser Computer hat außer Loopback keine Netzwerkadresse, also kann der andere Spieler ihn nicht erreichen. Verbinde ihn mit einem Netzwerk und versuche es dann noch einmal.</translation>
+        <translation>Dieser Computer hat außer Loopback keine Netzwerkadresse, daher kann der andere Spieler ihn nicht erreichen. Verbinde ihn mit einem Netzwerk und versuche es dann noch einmal.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
@@ -178,7 +178,7 @@
     <message>
         <source>%1% correct</source>
         <extracomment>%1 is the percentage, written with two decimals</extracomment>
-        <translation>%1 % richtig</translation>
+        <translation>%1&#xa0;% richtig</translation>
     </message>
     <message>
         <source>Off</source>
@@ -277,8 +277,8 @@
     <message numerus="yes">
         <source>%n correct</source>
         <translation>
-            <numerusform>%n richtig</numerusform>
-            <numerusform>%n richtig</numerusform>
+            <numerusform>%n erraten</numerusform>
+            <numerusform>%n erraten</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No such connection request</source>
-        <translation>Keine solche Verbindungsanfrage</translation>
+        <translation>Verbindungsanfrage nicht vorhanden</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Category Crew</source>
-        <translation>Kategorie-Team</translation>
+        <translation>Kategorienteam</translation>
     </message>
     <message>
         <source>Play Testers</source>
@@ -373,7 +373,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>%1 - Paused</source>
-        <translation>%1 - Pause</translation>
+        <translation>%1 – Pause</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -381,11 +381,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>%1 - Playing</source>
-        <translation>%1 - Spiel läuft</translation>
+        <translation>%1 – Spiel läuft</translation>
     </message>
     <message>
         <source>%1 - Multiplayer Mode</source>
-        <translation>%1 - Zwei-Spieler-Modus</translation>
+        <translation>%1 – Zwei-Spieler-Modus</translation>
     </message>
     <message>
         <source>Message longer than %1 characters</source>
@@ -457,11 +457,11 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Mute Sound</source>
-        <translation>Ton aus</translation>
+        <translation>Ton ausschalten</translation>
     </message>
     <message>
         <source>Turn on sound</source>
-        <translation>Ton ein</translation>
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <source>Click here to set time limit</source>
@@ -596,7 +596,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     <message>
         <source>%1%</source>
         <extracomment>A zoom step, %1 is the percentage.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Player 1 starts the game</source>
@@ -707,7 +707,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Waiting for Other Player ...</source>
-        <translation>Warten auf den anderen Spieler...</translation>
+        <translation>Warten auf Mitspieler...</translation>
     </message>
     <message>
         <source>Connecting to remote host ...</source>
@@ -825,7 +825,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Minimum Word Length</source>
-        <translation>Minimale Wortlänge</translation>
+        <translation>Mindestwortlänge</translation>
     </message>
     <message>
         <source>On</source>
@@ -842,7 +842,7 @@ Alle Wörter dieses Spiels sind gespielt.</translation>
     </message>
     <message>
         <source>Set Minimum Word Length</source>
-        <translation>Minimale Wortlänge einstellen</translation>
+        <translation>Mindestwortlänge einstellen</translation>
     </message>
     <message>
         <source>Ok</source>

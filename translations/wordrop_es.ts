@@ -126,12 +126,12 @@
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation>Este ordenador no tiene más dirección de red que la de loopback, así que el otro jugador no puede llegar a él. Conéctalo a una red y vuelve a intentarlo.</translation>
+        <translation>Este ordenador no tiene más dirección de red que la de loopback, así que el otro jugador no puede conectarse a él. Conéctalo a una red y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
         <extracomment>Above a list of this computer&apos;s network addresses; %1 is the port.</extracomment>
-        <translation>El otro jugador puede unirse en una de estas direcciones (puerto TCP %1):</translation>
+        <translation>El otro jugador puede conectarse a una de estas direcciones (puerto TCP %1):</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Multiplayer Connection Closed, Please Restart</source>
-        <translation>Se ha cerrado la conexión con el otro jugador. Vuelve a abrir Wordrop</translation>
+        <translation>Se ha cerrado la conexión con el otro jugador. Vuelve a abrir Wordrop.</translation>
     </message>
     <message>
         <source>Connection Closed</source>
@@ -557,7 +557,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Wordrop on the &amp;Web</source>
-        <translation>Wordrop en la &amp;Web</translation>
+        <translation>Wordrop en la &amp;web</translation>
     </message>
     <message>
         <source>Wordrop &amp;Home Page</source>
@@ -665,7 +665,7 @@ Se han acabado todas las palabras de la partida.</translation>
     <message>
         <source>Could not reach &quot;%1&quot; on TCP port %2.</source>
         <extracomment>%1 is the host typed, %2 the port.</extracomment>
-        <translation>No se pudo llegar a «%1» en el puerto TCP %2.</translation>
+        <translation>No se pudo conectar con «%1» en el puerto TCP %2.</translation>
     </message>
     <message>
         <source>Check the address, and ask the other player to press &quot;Wait&quot; first and to allow TCP port %1 through their firewall.</source>
@@ -686,7 +686,7 @@ Se han acabado todas las palabras de la partida.</translation>
     </message>
     <message>
         <source>Enter IP address or Host name</source>
-        <translation>Dirección IP o nombre del anfitrión</translation>
+        <translation>Dirección IP o nombre del ordenador</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>

@@ -71,12 +71,12 @@
     <message>
         <source>ok: %1 word (declared %2)</source>
         <extracomment>The file holds a single word; %2 is the number its header declares.</extracomment>
-        <translation>ok&#xa0;: %1 mot (annoncés&#xa0;: %2)</translation>
+        <translation>ok&#xa0;: %1 mot (nombre annoncé&#xa0;: %2)</translation>
     </message>
     <message>
         <source>ok: %1 words (declared %2)</source>
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
-        <translation>ok&#xa0;: %1 mots (annoncés&#xa0;: %2)</translation>
+        <translation>ok&#xa0;: %1 mots (nombre annoncé&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -126,7 +126,7 @@
     <name>HostAddresses</name>
     <message>
         <source>This computer has no network address but loopback, so the other player cannot reach it. Connect it to a network, then try again.</source>
-        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que le loopback&#xa0;: l&apos;autre joueur ne peut pas l&apos;atteindre. Connectez-le à un réseau, puis réessayez.</translation>
+        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que l&apos;adresse de bouclage (loopback)&#xa0;: l&apos;autre joueur ne peut pas l&apos;atteindre. Connectez-le à un réseau, puis réessayez.</translation>
     </message>
     <message>
         <source>The other player can join at one of these addresses (TCP port %1):</source>
@@ -178,7 +178,7 @@
     <message>
         <source>%1% correct</source>
         <extracomment>%1 is the percentage, written with two decimals</extracomment>
-        <translation>%1 % trouvés</translation>
+        <translation>%1&#xa0;% trouvés</translation>
     </message>
     <message>
         <source>Off</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Waiting for Player 1 to start game ...</source>
-        <translation>En attente du joueur 1 pour commencer...</translation>
+        <translation>C&apos;est au joueur 1 de lancer la partie...</translation>
     </message>
     <message>
         <source>You&apos;re Player 1</source>
@@ -277,8 +277,8 @@
     <message numerus="yes">
         <source>%n correct</source>
         <translation>
-            <numerusform>%n trouvé</numerusform>
-            <numerusform>%n trouvés</numerusform>
+            <numerusform>%n mot trouvé</numerusform>
+            <numerusform>%n mots trouvés</numerusform>
         </translation>
     </message>
     <message>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>special thanks to</source>
-        <translation>un grand merci à</translation>
+        <translation>un grand merci&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Terminé</translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -393,7 +393,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>%1 more connection errors since.</source>
-        <translation>Autres erreurs de connexion depuis&#xa0;: %1.</translation>
+        <translation>Nombre d&apos;erreurs de connexion survenues depuis&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Incoming Message</source>
@@ -409,11 +409,11 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>Send Message</source>
-        <translation>Envoyer un message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Multiplayer Connection Closed, Please Restart</source>
-        <translation>Connexion à deux joueurs fermée, relancez le jeu</translation>
+        <translation>La connexion avec l&apos;autre joueur est fermée. Relancez le jeu.</translation>
     </message>
     <message>
         <source>Connection Closed</source>
@@ -429,7 +429,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation>blanc</translation>
+        <translation>cachée</translation>
     </message>
     <message>
         <source>space</source>
@@ -781,7 +781,7 @@ Vous avez joué tous les mots de la partie.</translation>
     </message>
     <message>
         <source>No category files available, exiting</source>
-        <translation>Aucun fichier de catégorie disponible, fin du jeu</translation>
+        <translation>Aucun fichier de catégorie disponible&#xa0;: le jeu va se fermer.</translation>
     </message>
     <message>
         <source>Hangman Error</source>

@@ -78,7 +78,8 @@ private slots:
         row("de", "characters left", {"Noch 0 Buchstaben", "Noch 1 Buchstabe", "Noch 2 Buchstaben", "Noch 5 Buchstaben"});
         row("de", "tries left", {"Noch 0 Versuche", "Noch 1 Versuch", "Noch 2 Versuche", "Noch 5 Versuche"});
         row("de", "words attempted", {"0 Wörter gespielt", "1 Wort gespielt", "2 Wörter gespielt", "5 Wörter gespielt"});
-        row("de", "correct", {"0 richtig", "1 richtig", "2 richtig", "5 richtig"});
+        row("de", "correct",
+            {"0 erraten", "1 erraten", "2 erraten", "5 erraten"});
         row("de", "status line", {"Noch 0 Buchstaben, 0 Versuche", "Noch 1 Buchstabe, 1 Versuch",
                                   "Noch 2 Buchstaben, 2 Versuche", "Noch 5 Buchstaben, 5 Versuche"});
         row("de", "status line with seconds",
@@ -89,24 +90,21 @@ private slots:
         row("fr", "characters left", {"0 lettre à trouver", "1 lettre à trouver", "2 lettres à trouver", "5 lettres à trouver"});
         row("fr", "tries left", {"0 essai restant", "1 essai restant", "2 essais restants", "5 essais restants"});
         row("fr", "words attempted", {"0 mot joué", "1 mot joué", "2 mots joués", "5 mots joués"});
-        row("fr", "correct", {"0 trouvé", "1 trouvé", "2 trouvés", "5 trouvés"});
-        row("fr", "status line", {"0 lettre à trouver, 0 essai restant", "1 lettre à trouver, 1 essai restant",
-                                  "2 lettres à trouver, 2 essais restants", "5 lettres à trouver, 5 essais restants"});
+        row("fr", "correct",
+            {"0 mot trouvé", "1 mot trouvé", "2 mots trouvés", "5 mots trouvés"});
+        row("fr", "status line",
+            {"Il reste 0 lettre et 0 essai", "Il reste 1 lettre et 1 essai", "Il reste 2 lettres et 2 essais", "Il reste 5 lettres et 5 essais"});
         row("fr", "status line with seconds",
-            {"0 lettre à trouver, 0 essai restant, 0 seconde restante",
-             "1 lettre à trouver, 1 essai restant, 1 seconde restante",
-             "2 lettres à trouver, 2 essais restants, 2 secondes restantes",
-             "5 lettres à trouver, 5 essais restants, 5 secondes restantes"});
+            {"Il reste 0 lettre, 0 essai et 0 seconde", "Il reste 1 lettre, 1 essai et 1 seconde", "Il reste 2 lettres, 2 essais et 2 secondes", "Il reste 5 lettres, 5 essais et 5 secondes"});
 
         row("es", "characters left", {"Faltan 0 letras", "Falta 1 letra", "Faltan 2 letras", "Faltan 5 letras"});
         row("es", "tries left", {"Quedan 0 intentos", "Queda 1 intento", "Quedan 2 intentos", "Quedan 5 intentos"});
         row("es", "words attempted", {"0 palabras jugadas", "1 palabra jugada", "2 palabras jugadas", "5 palabras jugadas"});
         row("es", "correct", {"0 acertadas", "1 acertada", "2 acertadas", "5 acertadas"});
-        row("es", "status line", {"Letras: 0, intentos: 0", "Letras: 1, intentos: 1", "Letras: 2, intentos: 2",
-                                  "Letras: 5, intentos: 5"});
+        row("es", "status line",
+            {"Faltan 0 letras y quedan 0 intentos", "Falta 1 letra y queda 1 intento", "Faltan 2 letras y quedan 2 intentos", "Faltan 5 letras y quedan 5 intentos"});
         row("es", "status line with seconds",
-            {"Letras: 0, intentos: 0, segundos: 0", "Letras: 1, intentos: 1, segundos: 1",
-             "Letras: 2, intentos: 2, segundos: 2", "Letras: 5, intentos: 5, segundos: 5"});
+            {"Faltan 0 letras, quedan 0 intentos y 0 segundos", "Falta 1 letra, queda 1 intento y 1 segundo", "Faltan 2 letras, quedan 2 intentos y 2 segundos", "Faltan 5 letras, quedan 5 intentos y 5 segundos"});
     }
     void eachCountTakesItsLanguagesForm()
     {
@@ -125,14 +123,15 @@ private slots:
     }
 
     // A percentage has two decimals, written as the player's language
-    // writes them, with the space before % where the language has one.
+    // writes them, with the space before % where the language has one (a
+    // no-break one where the catalogue keeps the sign on its number's line).
     void thePercentageIsWrittenTheLanguagesWay_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
         QTest::newRow("en") << "en" << "14.38% correct";
-        QTest::newRow("de") << "de" << "14,38 % richtig";
-        QTest::newRow("fr") << "fr" << "14,38 % trouvés";
+        QTest::newRow("de") << "de" << "14,38\u00a0% richtig";
+        QTest::newRow("fr") << "fr" << "14,38\u00a0% trouvés";
         QTest::newRow("es") << "es" << "14,38 % acertadas";
     }
     void thePercentageIsWrittenTheLanguagesWay()
