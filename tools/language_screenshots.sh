@@ -40,11 +40,11 @@ open_new_game() {
 start_game
 # Options, before a word is in play (it cannot open during one), reached
 # through the menu bar by keys that are the same in every language (a tap of
-# Alt; View is the third menu, Options its fourth item): the time limit
+# Alt; View is the third menu, Options its fifth item, after Zoom): the time limit
 # switched on and set to 90 seconds, as in the English manual.
 xdotool key alt
 sleep 0.2
-xdotool key Right Right Down Down Down Down Return
+xdotool key Right Right Down Down Down Down Down Return
 until [ "$(xdotool getactivewindow)" != "$main" ]; do sleep 0.1; done
 sleep 0.5
 options=$(xdotool getactivewindow)
