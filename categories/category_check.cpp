@@ -21,7 +21,10 @@ QString quoted(const QString& line)
         if (!c.isPrint())
             c = u'?';
     }
-    return u'"' + shown + (line.size() > Shown ? QStringLiteral("...\"") : QStringLiteral("\""));
+    if (line.size() > Shown)
+        shown += QStringLiteral("...");
+    //: The line found, in this language's quotation marks
+    return QCoreApplication::translate("CategoryCheck", "\"%1\"").arg(shown);
 }
 
 // A file name as given, byte for byte, but for the control characters a

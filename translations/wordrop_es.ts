@@ -78,6 +78,11 @@
         <extracomment>%1 is the number of words found, %2 the number the file&apos;s header declares.</extracomment>
         <translation>ok: %1 palabras (declaradas: %2)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>The line found, in this language&apos;s quotation marks</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
