@@ -8,7 +8,7 @@
 #include "common/checked.h"
 #include "common/file_name.h"
 #include "common/player_language.h"
-#include "shell/wordrop.h"
+#include "engine/game.h"
 #include "ui/animation.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
@@ -50,7 +50,10 @@ struct RefuseClose : QObject {
 struct Unloaded {};
 }
 
-frmLoad::frmLoad(Wordrop& app) : Form(app.forms), app(app) {}
+frmLoad::frmLoad(FormSet& forms, QString appPath, Game& game)
+    : Form(forms), appPath_(std::move(appPath)), game_(game)
+{
+}
 
 QWidget* frmLoad::build()
 {
@@ -76,14 +79,14 @@ void frmLoad::Form_Load()
     // Installed after the form's own filter, so it sees a close request first.
     Window()->installEventFilter(new RefuseClose(Window()));
     // The clip spells its word in the player's language.
-    animationLoad->Open(localisedFile(app.AppPath + QStringLiteral("/Media"), QStringLiteral("load.avi"),
+    animationLoad->Open(localisedFile(appPath_ + QStringLiteral("/Media"), QStringLiteral("load.avi"),
                                       QLocale::system().uiLanguages()));
 }
 
 bool frmLoad::LoadCategory(const ChosenCategories& chosen)
 {
     Load();
-    app.game.InitPlayList();
+    game_.InitPlayList();
     animationLoad->Play();
     try {
         letEventsRun();
@@ -112,7 +115,7 @@ void frmLoad::readCategory(const QString& path)
     ReadCategoryWords(
         path, [&](qint32 count) { declared = count; },
         [&](QByteArrayView line) {
-            app.game.AddWord(line);
+            game_.AddWord(line);
             k = checkedAdd<qint32>(k, 1);
             progbarWord->SetValue(wordBarValue(k, declared));
             letEventsRun();

@@ -9,14 +9,16 @@
 class Animation;
 class Label;
 class ProgressBar;
-class Wordrop;
+class FormSet;
+class Game;
 
 // The Loading Categories window: reads every word of the categories chosen
 // in the New Game dialog into the play list, showing how far it has come.
 class frmLoad : public Form {
     Q_OBJECT
 public:
-    explicit frmLoad(Wordrop& app);
+    // Plays its clip from `appPath`'s Media and reads the words into `game`.
+    frmLoad(FormSet& forms, QString appPath, Game& game);
 
     // Reads every category of `chosen`, in order. Events run after every
     // line and every piece read, so the game may end meanwhile: then this
@@ -38,5 +40,6 @@ private:
     void readCategory(const QString& path);
     void letEventsRun();
 
-    Wordrop& app;
+    const QString appPath_;
+    Game& game_;
 };

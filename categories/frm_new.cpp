@@ -8,7 +8,6 @@
 #include "categories/category_folders.h"
 #include "common/checked.h"
 #include "common/file_name.h"
-#include "shell/wordrop.h"
 #include "ui/after_show.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -72,7 +71,10 @@ QPushButton* button(const QString& caption, QWidget* window, int left)
 }
 }
 
-frmNew::frmNew(Wordrop& app) : Form(app.forms), app(app) {}
+frmNew::frmNew(FormSet& forms, QString appPath, QString dataPath)
+    : Form(forms), appPath_(std::move(appPath)), dataPath_(std::move(dataPath))
+{
+}
 
 QWidget* frmNew::build()
 {
@@ -123,8 +125,8 @@ QWidget* frmNew::build()
 
 void frmNew::Form_Load()
 {
-    CategoryPath = app.AppPath + QStringLiteral("/Categories/");
-    OwnCategoryPath = app.DataPath + QStringLiteral("/Categories/");
+    CategoryPath = appPath_ + QStringLiteral("/Categories/");
+    OwnCategoryPath = dataPath_ + QStringLiteral("/Categories/");
     // Made at once, so the player finds where their own files go.
     QDir().mkpath(OwnCategoryPath);
     // A file of the player's takes a shipped one's place only if the game can

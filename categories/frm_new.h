@@ -18,14 +18,15 @@ class Label;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class Wordrop;
+class FormSet;
 
 // The New Game dialog: lists the valid category files, describes the current
 // one, totals the checked ones and, on Start, keeps them as the choice.
 class frmNew : public Form {
     Q_OBJECT
 public:
-    explicit frmNew(Wordrop& app);
+    // Lists the shipped categories in `appPath` and the player's own in `dataPath`.
+    frmNew(FormSet& forms, QString appPath, QString dataPath);
 
     void GetCategoryInfo();
 
@@ -96,5 +97,6 @@ private:
     void showStats();
     void tellPassedOver();
 
-    Wordrop& app;
+    const QString appPath_;
+    const QString dataPath_;
 };

@@ -7,9 +7,7 @@
 #include "common/failure.h"
 #include "multiplayer/host_addresses.h"
 #include "settings/options.h"
-#include "shell/frm_hangman.h"
 #include "shell/hang_error.h"
-#include "shell/wordrop.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/services.h"
@@ -36,7 +34,7 @@ QString joinFailure(const QString& description, const QString& host, quint16 por
 }
 }
 
-frmMulti::frmMulti(Wordrop& app) : Form(app.forms), app(app) {}
+frmMulti::frmMulti(FormSet& forms, Connected connected) : Form(forms), connected_(std::move(connected)) {}
 
 QWidget* frmMulti::build()
 {
@@ -171,7 +169,7 @@ void frmMulti::tcpConnect_Connect()
     if (optionClient->isChecked())
         Options::KeepLastHost(textHost->text());
     link_->tcpConnect.disconnect(this);
-    app.hangman().linkConnected(std::move(link_), optionServer->isChecked());
+    connected_(std::move(link_), optionServer->isChecked());
     Unload();
 }
 

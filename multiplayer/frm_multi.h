@@ -6,6 +6,7 @@
 #include "multiplayer/peer_link.h"
 #include "ui/form.h"
 
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -13,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TextBox;
-class Wordrop;
 
 // The Start Multiplayer Game dialog: host a game or join one. It makes the
 // link to the other player and, once connected, hands it to the main window
@@ -28,7 +28,9 @@ public:
     static constexpr int ChoosingHeight = 3240;
     static constexpr int AddressesHeight = 1335;
 
-    explicit frmMulti(Wordrop& app);
+    // Once connected the dialog hands the link over, and which side this is.
+    using Connected = std::function<void(std::unique_ptr<PeerLink> link, bool host)>;
+    frmMulti(FormSet& forms, Connected connected);
 
     // The port the host listens on and the guest connects to. Fixed for the
     // player; tests move it off the game's port.
@@ -62,6 +64,6 @@ protected:
     void Form_Unload() override;
 
 private:
-    Wordrop& app;
+    Connected connected_;
     std::unique_ptr<PeerLink> link_;
 };

@@ -4,7 +4,7 @@
 
 #include "frm_options.h"
 
-#include "shell/wordrop.h"
+#include "settings/options.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/tab_strip.h"
@@ -60,7 +60,7 @@ Label* tickLabel(const QString& caption, QWidget* frame, int left)
 }
 }
 
-frmOptions::frmOptions(Wordrop& app) : Form(app.forms), app(app) {}
+frmOptions::frmOptions(FormSet& forms, Options& options) : Form(forms), options_(options) {}
 
 QWidget* frmOptions::build()
 {
@@ -141,7 +141,7 @@ void frmOptions::Form_Load()
 void frmOptions::ShowOptions()
 {
     Load();
-    const Options& o = app.options;
+    const Options& o = options_;
     // A hand-edited store can hold values the sliders cannot show; they show
     // the nearest end of their range instead.
     if (o.TimeCheck != 0) {
@@ -165,7 +165,7 @@ void frmOptions::ShowOptions()
 
 void frmOptions::ApplyOptions()
 {
-    Options& o = app.options;
+    Options& o = options_;
     o.TimeCheck = optionTimeOff->isChecked() ? 0 : static_cast<qint16>(sliderTime->value());
     o.SoundOn = !optionSoundOff->isChecked();
     o.MinWordLength = OptionWordOff->isChecked() ? 0 : static_cast<qint16>(sliderWord->value());

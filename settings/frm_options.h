@@ -14,7 +14,8 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class TabStrip;
-class Wordrop;
+class FormSet;
+class Options;
 
 // The Game Options dialog: time limit, sound and minimum word length, on
 // three tabs. It edits the settings in memory only; the store is written when
@@ -22,7 +23,7 @@ class Wordrop;
 class frmOptions : public Form {
     Q_OBJECT
 public:
-    explicit frmOptions(Wordrop& app);
+    frmOptions(FormSet& forms, Options& options);
 
     // Settings into controls. The Options command runs it again when the
     // dialog is still the one loaded earlier, so it shows the current settings.
@@ -61,5 +62,5 @@ protected:
 private:
     void ApplyOptions();
 
-    Wordrop& app;
+    Options& options_;
 };

@@ -45,12 +45,14 @@ Wordrop::Wordrop(QString appPath)
                     multiplayer.send(WireKey::Sound, soundPayload(effect));
             }),
       splash_(std::make_unique<frmSplash>(*this)),
-      newGame_(std::make_unique<frmNew>(*this)),
+      newGame_(std::make_unique<frmNew>(forms, AppPath, DataPath)),
       hangman_(std::make_unique<frmHangman>(*this)),
-      optionsDialog_(std::make_unique<frmOptions>(*this)),
-      loading_(std::make_unique<frmLoad>(*this)),
+      optionsDialog_(std::make_unique<frmOptions>(forms, options)),
+      loading_(std::make_unique<frmLoad>(forms, AppPath, game)),
       about_(std::make_unique<frmAbout>(*this)),
-      multi_(std::make_unique<frmMulti>(*this))
+      multi_(std::make_unique<frmMulti>(forms, [this](std::unique_ptr<PeerLink> link, bool host) {
+          hangman().linkConnected(std::move(link), host);
+      }))
 {
 }
 
