@@ -8,7 +8,7 @@
 
 #include "categories/category_file.h"
 #include "categories/frm_load.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include <QCoreApplication>
 
 #include <QDir>

@@ -8,8 +8,8 @@
 
 #include "multiplayer/frm_multi.h"
 #include "multiplayer/line_framing.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "tests/multiplayer/free_port.h"
 #include "tests/support/settings_folder.h"
 #include "ui/controls.h"

@@ -4,9 +4,9 @@
 
 #include "common/ansi_text.h"
 #include "game/round_texts.h"
-#include "shell/frm_hangman.h"
-#include "shell/hang_error.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "ui/hang_error.h"
+#include "game/wordrop.h"
 #include "ui/controls.h"
 #include "ui/services.h"
 

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/round_texts.h"
-#include "shell/frm_hangman.h"
-#include "shell/hang_error.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "ui/hang_error.h"
+#include "game/wordrop.h"
 #include "ui/controls.h"
 
 #include <QLocale>

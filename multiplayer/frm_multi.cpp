@@ -7,7 +7,7 @@
 #include "common/failure.h"
 #include "multiplayer/host_addresses.h"
 #include "settings/options.h"
-#include "shell/hang_error.h"
+#include "ui/hang_error.h"
 #include "ui/controls.h"
 #include "ui/dialog_window.h"
 #include "ui/services.h"

@@ -5,7 +5,7 @@
 #include "common/file_name.h"
 #include "common/translations.h"
 #include "shell/command_line.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv)

@@ -4,7 +4,7 @@
 
 #include "categories/frm_load.h"
 #include "game_folder.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include "tests/support/test_main.h"
 #include "ui/animation.h"
 #include "ui/controls.h"

@@ -6,7 +6,7 @@
 #include "categories/frm_new.h"
 #include "common/file_name.h"
 #include "game_folder.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include "tests/support/keys.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"

@@ -4,7 +4,7 @@
 
 #include "game_folder.h"
 #include "settings/frm_options.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include "tests/support/keys.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

@@ -8,10 +8,10 @@
 // place the ordinary one takes.
 
 #include "game_folder.h"
-#include "shell/frm_about.h"
-#include "shell/frm_hangman.h"
-#include "shell/frm_splash.h"
-#include "shell/wordrop.h"
+#include "game/frm_about.h"
+#include "game/frm_hangman.h"
+#include "game/frm_splash.h"
+#include "game/wordrop.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 

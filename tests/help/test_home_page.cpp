@@ -4,9 +4,9 @@
 
 #include "categories/category_file.h"
 #include "common/file_name.h"
-#include "shell/frm_hangman.h"
-#include "shell/help_page.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/help_page.h"
+#include "game/wordrop.h"
 #include "tests/support/modal.h"
 #include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"

@@ -4,8 +4,8 @@
 
 #pragma once
 #include "common/ansi_text.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "tests/support/settings_folder.h"
 #include "ui/controls.h"
 

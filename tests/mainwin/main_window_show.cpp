@@ -11,8 +11,8 @@
 //       button, on Next or on the word display; after SECONDS it prints the
 //       masked word and the used letters and exits.
 #include "common/translations.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "tests/support/settings_folder.h"
 #include "ui/application.h"
 #include "ui/controls.h"

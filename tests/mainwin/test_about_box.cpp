@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "main_window_fixture.h"
-#include "shell/frm_about.h"
+#include "game/frm_about.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

@@ -6,7 +6,7 @@
 
 #include "free_port.h"
 #include "multiplayer/frm_multi.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "ui/controls.h"
 #include "ui/message_log.h"
 #include "tests/support/modal.h"

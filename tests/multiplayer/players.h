@@ -4,7 +4,7 @@
 
 #pragma once
 #include "../dialogs/game_folder.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 
 #include <QByteArray>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "free_port.h"
 #include "multiplayer/frm_multi.h"
 #include "players.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 #include "ui/message_log.h"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "players.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/test_main.h"
 #include "tests/support/xdotool.h"
 #include "ui/message_log.h"

@@ -7,7 +7,7 @@
 #include "multiplayer/host_addresses.h"
 #include "players.h"
 #include "settings/options.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

@@ -5,7 +5,7 @@
 #include "free_port.h"
 #include "players.h"
 #include "categories/frm_new.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

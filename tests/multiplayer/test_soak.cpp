@@ -4,7 +4,7 @@
 
 #include "multiplayer/frm_multi.h"
 #include "players.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"
 

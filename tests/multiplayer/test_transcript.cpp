@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "players.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

@@ -4,8 +4,8 @@
 
 #include "multiplayer/frm_multi.h"
 #include "players.h"
-#include "shell/frm_about.h"
-#include "shell/frm_hangman.h"
+#include "game/frm_about.h"
+#include "game/frm_hangman.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 #include "ui/controls.h"

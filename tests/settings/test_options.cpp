@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings/options.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "tests/support/modal.h"
 #include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"

@@ -7,7 +7,7 @@
 // message box is answered with OK after its title and text are printed.
 #include "common/failure.h"
 #include "probe_form.h"
-#include "shell/hang_error.h"
+#include "ui/hang_error.h"
 #include "tests/support/modal.h"
 #include "ui/application.h"
 

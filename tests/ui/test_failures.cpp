@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "probe_form.h"
-#include "shell/hang_error.h"
+#include "ui/hang_error.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 

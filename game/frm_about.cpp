@@ -5,7 +5,7 @@
 #include "frm_about.h"
 
 #include "common/product.h"
-#include "shell/wordrop.h"
+#include "game/wordrop.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"

@@ -6,9 +6,9 @@
 #include "categories/frm_new.h"
 #include "multiplayer/frm_multi.h"
 #include "settings/frm_options.h"
-#include "shell/frm_about.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_about.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "ui/after_show.h"
 #include "ui/services.h"
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/frm_about.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_about.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 
 void frmHangman::mnuHelpAbout_Click()
 {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/help_page.h"
+#include "game/help_page.h"
 
 #include "common/player_language.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/frm_hangman.h"
+#include "game/frm_hangman.h"
 #include "settings/options.h"
 #include "ui/zoom.h"
 

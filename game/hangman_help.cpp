@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/file_name.h"
-#include "shell/frm_hangman.h"
-#include "shell/help_page.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/help_page.h"
+#include "game/wordrop.h"
 #include "ui/services.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "categories/frm_load.h"
 #include "categories/frm_new.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings/frm_options.h"
-#include "shell/frm_hangman.h"
-#include "shell/wordrop.h"
+#include "game/frm_hangman.h"
+#include "game/wordrop.h"
 #include "ui/controls.h"
 
 void frmHangman::mnuViewOptions_Click()

@@ -6,7 +6,7 @@
 #include "multiplayer/wire_message.h"
 #include "session/guest_round.h"
 #include "session/round.h"
-#include "shell/letter_button.h"
+#include "game/letter_button.h"
 #include "ui/form.h"
 
 #include <QList>

@@ -9,9 +9,9 @@
 #include "multiplayer/frm_multi.h"
 #include "multiplayer/wire_codec.h"
 #include "settings/frm_options.h"
-#include "shell/frm_about.h"
-#include "shell/frm_hangman.h"
-#include "shell/frm_splash.h"
+#include "game/frm_about.h"
+#include "game/frm_hangman.h"
+#include "game/frm_splash.h"
 
 #include "ui/twips.h"
 #include "ui/zoom.h"
