@@ -37,6 +37,9 @@ struct KeySeen : QObject {
     }
 };
 
+// How long the window manager may take to move the focus, in milliseconds.
+constexpr int WindowManagerWait = 20000;
+
 // Whether the host sent the letter states with `letter` disabled.
 bool sentLetterOff(const QList<QByteArray>& lines, int letter)
 {
@@ -84,7 +87,8 @@ private slots:
         QCOMPARE(game.host.app->turns.turn(), Player::One);
         QWidget* window = host.Window();
         QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(window)}));
-        QTRY_VERIFY(window->isActiveWindow());
+        // The window manager may take its time on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), WindowManagerWait);
 
         game.guest.send("M:Player 2 : look\r");
         QTRY_COMPARE(window->findChildren<MessageLog*>().size(), 1);
@@ -105,17 +109,17 @@ private slots:
         QVERIFY(chat->isVisible());
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F6")}));
-        QTRY_VERIFY(chat->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(chat->isActiveWindow(), WindowManagerWait);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_VERIFY(!chat->isVisible());
-        QTRY_VERIFY(window->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), WindowManagerWait);
 
         game.guest.send("M:Player 2 : again\r");
         QTRY_VERIFY(chat->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(chat));
         QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId(chat),
                          QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY(chat->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(chat->isActiveWindow(), WindowManagerWait);
     }
 
 private:
