@@ -13,6 +13,7 @@
 #include "shell/wordrop.h"
 #include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
+#include "ui/animation.h"
 #include "ui/controls.h"
 #include "ui/progress_bar.h"
 #include "ui/zoom.h"
@@ -281,6 +282,36 @@ private slots:
         QImage drawn(QStringLiteral(":/pictures/") + source);
         drawn = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(shown == drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The loading clip grows with the zoom as the pictures do: made from the
+    // copy drawn at the density the zoom needs, or made smaller from a
+    // denser one, and centred in its place.
+    void theLoadingClipIsDrawnFromACopyDenseEnough_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("100%") << 100 << "load.avi";
+        QTest::newRow("125%") << 125 << "load@2x.avi";
+        QTest::newRow("200%") << 200 << "load@2x.avi";
+        QTest::newRow("250%") << 250 << "load@3x.avi";
+        QTest::newRow("300%") << 300 << "load@3x.avi";
+    }
+
+    void theLoadingClipIsDrawnFromACopyDenseEnough()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, source);
+        start(QString::number(percent));
+        app->splash().Unload();
+        app->loading().Show();
+        QWidget* area = app->loading().animationLoad;
+        const QSize size = Zoom::rect(0, 0, 313 * 15, 49 * 15).size();
+        const QRect place(QPoint((area->width() - size.width()) / 2, (area->height() - size.height()) / 2), size);
+        const QImage shown = area->grab().toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = AviClip::fromFile(folder.path() + QStringLiteral("/Media/") + source).frame(0);
+        QCOMPARE(shown, drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32));
     }
 
     // The style's own fixed sizes grow with the zoom: at 100% they are the
