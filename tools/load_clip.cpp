@@ -25,7 +25,7 @@ const QColor WindowGrey(239, 239, 239);
 
 }  // namespace
 
-QList<QImage> loadClipFrames(const QString& word)
+QList<QImage> loadClipFrames(const QString& word, int scale)
 {
     const qsizetype n = word.size();
     const qreal shrink = qMin(1.0, (ClipWidth - 2 * Margin) / (TilePitch * (n - 1) + TileSize));
@@ -38,7 +38,7 @@ QList<QImage> loadClipFrames(const QString& word)
 
     QList<QImage> frames;
     for (int f = 0; f < frameCount; ++f) {
-        QImage frame = kit::canvas(ClipWidth, ClipHeight, WindowGrey);
+        QImage frame = kit::canvas(ClipWidth, ClipHeight, WindowGrey, scale);
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
         QList<Tile> tiles;

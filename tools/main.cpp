@@ -15,7 +15,6 @@
 #include "sounds.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -77,20 +76,27 @@ int main(int argc, char** argv)
 
     // The loading clip spells its word in the player's language: English in
     // Media itself, each translation in the sub-folder of its language's code.
+    // Like the pictures, each clip is also drawn at twice and three times the
+    // size (load@2x.avi, load@3x.avi), for the zoom.
     const struct {
         const char* folder;
         const char* word;
     } clips[] = {{"", "LOADING"}, {"de/", "LADEN"}, {"fr/", "CHARGEMENT"}, {"es/", "CARGANDO"}};
     QList<QList<SheetEntry>> clipRows;
     for (const auto& c : clips) {
-        const QString file = QStringLiteral("Media/") + QLatin1String(c.folder) + QStringLiteral("load.avi");
-        root.mkpath(QFileInfo(root.filePath(file)).path());
-        const PalettedFrames clip = toSharedPalette(loadClipFrames(QLatin1String(c.word)), qRgb(239, 239, 239));
-        writeAvi(root.filePath(file), clip.frames, ClipFramesPerSecond);
-        QList<SheetEntry> row;
-        for (int f = 0; f < clip.frames.size(); f += 8)
-            row.append({QStringLiteral("%1 frame %2").arg(file.mid(6)).arg(f), clip.frames[f]});
-        clipRows.append(row);
+        const QString folder = QStringLiteral("Media/") + QLatin1String(c.folder);
+        root.mkpath(folder);
+        for (int scale : {1, 2, 3}) {
+            const QString file = folder + (scale == 1 ? QStringLiteral("load.avi") : QStringLiteral("load@%1x.avi").arg(scale));
+            const PalettedFrames clip = toSharedPalette(loadClipFrames(QLatin1String(c.word), scale), qRgb(239, 239, 239));
+            writeAvi(root.filePath(file), clip.frames, ClipFramesPerSecond);
+            if (scale != 1)
+                continue;
+            QList<SheetEntry> row;
+            for (int f = 0; f < clip.frames.size(); f += 8)
+                row.append({QStringLiteral("%1 frame %2").arg(file.mid(6)).arg(f), clip.frames[f]});
+            clipRows.append(row);
+        }
     }
 
     const QImage sheet = contactSheet(QList<QList<SheetEntry>>{stagesTop, stagesBottom,

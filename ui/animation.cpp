@@ -4,6 +4,8 @@
 
 #include "animation.h"
 
+#include "density.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -21,6 +23,7 @@ void Animation::Open(const QString& path)
     Stop();
     unread_ = path;
     clip_ = AviClip();
+    shown_.clear();
     frame_ = 0;
     update();
 }
@@ -28,8 +31,13 @@ void Animation::Open(const QString& path)
 const AviClip& Animation::clip()
 {
     if (!unread_.isEmpty()) {
-        clip_ = AviClip::fromFile(unread_);
+        const qreal needed = neededDensity();
+        const DenseCopy copy = denseCopy(unread_, needed);
+        clip_ = AviClip::fromFile(copy.path);
         unread_.clear();
+        shown_.clear();
+        for (qsizetype i = 0; i < clip_.frameCount(); ++i)
+            shown_.append(atNeededDensity(clip_.frame(i), copy.density, needed));
     }
     return clip_;
 }
@@ -53,7 +61,7 @@ void Animation::paintEvent(QPaintEvent*)
 {
     if (clip().isEmpty())
         return;
-    // At its own size, centred in the zoomed place: a clip made larger would blur.
-    const QImage& frame = clip_.frame(frame_);
-    QPainter(this).drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
+    const QImage& frame = shown_.at(frame_);
+    const QSizeF size = frame.deviceIndependentSize();
+    QPainter(this).drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), frame);
 }

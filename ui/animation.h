@@ -9,8 +9,10 @@
 #include <QWidget>
 
 // An animation player: opens an AVI clip, plays it in a loop at the clip's own
-// rate and stops. Frames are drawn at the top left corner. A clip that cannot
-// be read shows and plays nothing.
+// rate and stops. The clip is shown at the player's zoom, centred in its
+// place, made from the least dense of its copies (name.avi, name@2x.avi,
+// name@3x.avi) that is enough. A clip that cannot be read shows and plays
+// nothing.
 class Animation : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ private:
 
     QString unread_;  // the file opened and not read yet
     AviClip clip_;
+    QList<QImage> shown_;  // its frames at the zoom
     QTimer timer_;
     int frame_ = 0;
 };

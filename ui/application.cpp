@@ -9,6 +9,7 @@
 #include "form.h"
 #include "services.h"
 #include "startup_messages.h"
+#include "zoom_style.h"
 
 #include <QFont>
 #include <QScopeGuard>
@@ -28,6 +29,8 @@ Application::Application(int& argc, char** argv) : QApplication((holdStartupMess
     // The layouts ask for their dialog font by name. Left to the font
     // configuration it becomes a wider face than the captions were sized for.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Over the style the desktop (or -style) chose.
+    setStyle(new ZoomStyle(style()->name()));
 }
 
 int& guardsRunning()

@@ -4,52 +4,23 @@
 
 #include "pictures.h"
 
-#include "zoom.h"
+#include "density.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QVariant>
-#include <cmath>
 
 namespace {
 constexpr char PictureProperty[] = "zoomPicture";
-// The densities the generator draws each picture at.
-constexpr int Densities[] = {1, 2, 3};
-
-QString atDensity(const QString& resource, int density)
-{
-    if (density == 1)
-        return resource;
-    QString dense = resource;
-    return dense.insert(dense.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
-}
 }
 
 QPixmap loadPicture(const QString& resource)
 {
-    const qreal screen = qGuiApp->devicePixelRatio();
-    const qreal needed = screen * Zoom::factor();
-    QImage image;
-    int density = 1;
-    for (int d : Densities) {
-        QImage found(atDensity(resource, d));
-        if (found.isNull())
-            continue;
-        image = std::move(found);
-        density = d;
-        if (d >= needed)
-            break;
-    }
+    const qreal needed = neededDensity();
+    const DenseCopy copy = denseCopy(resource, needed);
+    const QImage image(copy.path);
     if (image.isNull())
         return {};
-    const QSize pixels(int(std::lround(image.width() * needed / density)),
-                       int(std::lround(image.height() * needed / density)));
-    if (image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(screen);
-    return pixmap;
+    return QPixmap::fromImage(atNeededDensity(image, copy.density, needed));
 }
 
 void showPicture(QLabel* label, const QString& resource)

@@ -7,6 +7,8 @@
 #include "pictures.h"
 #include "twips.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QRect>
@@ -118,6 +120,13 @@ void relayout(QWidget* window)
             applyFont(widget, points.toReal());
         if (auto* label = qobject_cast<QLabel*>(widget); label && !shownPicture(label).isEmpty())
             showPicture(label, shownPicture(label));
+    }
+    // The style's own sizes follow the zoom (ZoomStyle): scroll areas,
+    // sliders and the like lay themselves out again on a style change, each
+    // after its children, whose sizes it reads.
+    for (auto at = widgets.crbegin(); at != widgets.crend(); ++at) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(*at, &changed);
     }
 }
 }

@@ -43,6 +43,6 @@ void setFont(QWidget* widget, QFont font);
 // The unscaled point size last given by setFont.
 qreal points(const QWidget* widget);
 // Scales again every placed widget and every font given by setFont in
-// `window` and its children.
+// `window` and its children, and has them take the style's zoomed sizes.
 void relayout(QWidget* window);
 }

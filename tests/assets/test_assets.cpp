@@ -176,24 +176,37 @@ private slots:
         QVERIFY(std::abs(w.samples.front() - w.samples.back()) < 2 * meanStep);
     }
 
-    // The loading clip in English and in each translation's folder.
+    // The loading clip in English and in each translation's folder, each
+    // also at twice and three times the size.
     static void clipsTable()
     {
         QTest::addColumn<QString>("file");
-        for (const char* file : {"load.avi", "de/load.avi", "fr/load.avi", "es/load.avi"})
-            QTest::newRow(file) << QString::fromLatin1(file);
+        QTest::addColumn<int>("density");
+        for (const char* folder : {"", "de/", "fr/", "es/"}) {
+            for (int density : {1, 2, 3}) {
+                const QString file = QString::fromLatin1(folder)
+                    + (density == 1 ? QStringLiteral("load.avi") : QStringLiteral("load@%1x.avi").arg(density));
+                QTest::newRow(qPrintable(file)) << file << density;
+            }
+        }
     }
 
     // The game's own clip reader decodes each loading clip into frames for
-    // the 313 x 49 pixel animation area, one to two seconds of them.
+    // the 313 x 49 pixel animation area at its density, one to two seconds
+    // of them.
     void theLoadingClipReadsIntoFramesForTheAnimationArea_data() { clipsTable(); }
     void theLoadingClipReadsIntoFramesForTheAnimationArea()
     {
         QFETCH(QString, file);
+        QFETCH(int, density);
         const AviClip clip = AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/" + file);
         QVERIFY(!clip.isEmpty());
         for (qsizetype i = 0; i < clip.frameCount(); ++i)
-            QCOMPARE(clip.frame(i).size(), QSize(313, 49));
+            QCOMPARE(clip.frame(i).size(), QSize(313, 49) * density);
+        // The denser copies move as the clip itself does.
+        const QString plain = file.left(file.lastIndexOf(u'/') + 1) + QStringLiteral("load.avi");
+        QCOMPARE(clip.frameCount(),
+                 AviClip::fromFile(qEnvironmentVariable("WORDROP_SOURCE_DIR") + "/Media/" + plain).frameCount());
         const double seconds = double(clip.frameCount() * clip.microsecondsPerFrame()) / 1e6;
         QVERIFY2(seconds >= 1.0 && seconds <= 2.0, qPrintable(QString::number(seconds)));
     }

@@ -13,9 +13,11 @@
 #include "game/wordrop.h"
 #include "tests/support/settings_folder.h"
 #include "tests/support/test_main.h"
+#include "ui/animation.h"
 #include "ui/controls.h"
 #include "ui/progress_bar.h"
 #include "ui/zoom.h"
+#include "ui/zoom_style.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -30,6 +32,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include "ui/services.h"
 
 #include <functional>
@@ -277,6 +282,104 @@ private slots:
         QImage drawn(QStringLiteral(":/pictures/") + source);
         drawn = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(shown == drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The loading clip grows with the zoom as the pictures do: made from the
+    // copy drawn at the density the zoom needs, or made smaller from a
+    // denser one, and centred in its place.
+    void theLoadingClipIsDrawnFromACopyDenseEnough_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("100%") << 100 << "load.avi";
+        QTest::newRow("125%") << 125 << "load@2x.avi";
+        QTest::newRow("200%") << 200 << "load@2x.avi";
+        QTest::newRow("250%") << 250 << "load@3x.avi";
+        QTest::newRow("300%") << 300 << "load@3x.avi";
+    }
+
+    void theLoadingClipIsDrawnFromACopyDenseEnough()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, source);
+        start(QString::number(percent));
+        app->splash().Unload();
+        app->loading().Show();
+        QWidget* area = app->loading().animationLoad;
+        const QSize size = Zoom::rect(0, 0, 313 * 15, 49 * 15).size();
+        const QRect place(QPoint((area->width() - size.width()) / 2, (area->height() - size.height()) / 2), size);
+        const QImage shown = area->grab().toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = AviClip::fromFile(folder.path() + QStringLiteral("/Media/") + source).frame(0);
+        QCOMPARE(shown, drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The style's own fixed sizes grow with the zoom: at 100% they are the
+    // desktop style's, at 200% twice as large; sizes the twips already
+    // decide (a button's margin, a frame) stay the style's.
+    void theStyleSizesFollowTheZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("metric");
+        QTest::addColumn<int>("times");
+        const struct {
+            const char* name;
+            QStyle::PixelMetric metric;
+            bool grows;
+        } metrics[] = {
+            {"check mark width", QStyle::PM_IndicatorWidth, true},
+            {"check mark height", QStyle::PM_IndicatorHeight, true},
+            {"option mark width", QStyle::PM_ExclusiveIndicatorWidth, true},
+            {"option mark height", QStyle::PM_ExclusiveIndicatorHeight, true},
+            {"slider groove", QStyle::PM_SliderThickness, true},
+            {"slider handle length", QStyle::PM_SliderLength, true},
+            {"scroll bar", QStyle::PM_ScrollBarExtent, true},
+            {"box icon", QStyle::PM_MessageBoxIconSize, true},
+            {"button margin", QStyle::PM_ButtonMargin, false},
+            {"frame", QStyle::PM_DefaultFrameWidth, false},
+        };
+        for (int percent : {100, 200}) {
+            for (const auto& m : metrics) {
+                QTest::addRow("%d%% %s", percent, m.name)
+                    << percent << int(m.metric) << (m.grows ? percent / 100 : 1);
+            }
+        }
+    }
+
+    void theStyleSizesFollowTheZoom()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, metric);
+        QFETCH(int, times);
+        const auto back = qScopeGuard([] { Zoom::setPercent(100); });
+        Zoom::setPercent(percent);
+        auto* style = qobject_cast<ZoomStyle*>(QApplication::style());
+        QVERIFY(style);
+        const auto pm = QStyle::PixelMetric(metric);
+        const int base = style->baseStyle()->pixelMetric(pm);
+        QVERIFY(base > 0);
+        QCOMPARE(style->pixelMetric(pm), base * times);
+    }
+
+    // A window open while the zoom changes takes the style's new sizes when
+    // it is laid out again: its scroll bar widens.
+    void anOpenWindowTakesTheZoomedStyleSizes()
+    {
+        const auto back = qScopeGuard([] { Zoom::setPercent(100); });
+        Zoom::setPercent(100);
+        QListWidget list;
+        for (int i = 0; i < 50; ++i)
+            list.addItem(QString::number(i));
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const int base = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QCOMPARE(list.verticalScrollBar()->width(), base);
+        Zoom::setPercent(200);
+        Zoom::relayout(&list);
+        // The scroll area places its bar once the posted layout requests are handled.
+        QCoreApplication::processEvents();
+        QCOMPARE(list.verticalScrollBar()->width(), 2 * base);
     }
 
     // Choosing a step lays the open window out again where it stands and
