@@ -230,10 +230,10 @@ void frmNew::cmdStart_Click()
         MsgBox(tr("Select at least one category!"), MsgBoxStyle::Exclamation, tr("Select Category"));
         return;
     }
-    Chosen.clear();
+    chosen_.clear();
     for (int i = 0; i < listCategory->ListCount(); ++i) {
         if (listCategory->Selected(i))
-            Chosen.append({listCategory->List(i), CategoryFiles[i].path});
+            chosen_.append({listCategory->List(i), CategoryFiles[i].path});
     }
     Unload();
 }
@@ -256,6 +256,6 @@ void frmNew::cmdEdit_Click()
 
 void frmNew::cmdCancel_Click()
 {
-    Chosen.clear();
+    chosen_.clear();
     Unload();
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <utility>
 #include <QSet>
 #include <QStringList>
 
@@ -56,9 +57,10 @@ public:
         QString language;
     };
     QList<CategoryFile> CategoryFiles;
-    // The categories checked when Start was pressed, in list order; Cancel
-    // empties it.
-    ChosenCategories Chosen;
+    // The categories checked when Start was pressed, in list order; none after
+    // Cancel. Taken once: the next New Game starts from no choice.
+    ChosenCategories takeChosen() { return std::exchange(chosen_, {}); }
+    const ChosenCategories& chosen() const { return chosen_; }
     // The player's files passed over for a shipped one of the same name, as
     // they are not category files: each is named once a run, when the dialog
     // next shows, with the checker's reason.
@@ -97,6 +99,7 @@ private:
     void showStats();
     void tellPassedOver();
 
+    ChosenCategories chosen_;
     const QString appPath_;
     const QString dataPath_;
 };

@@ -15,7 +15,7 @@ void frmHangman::mnuGameNew_Click()
         return;
 
     // Taken once: the next New Game starts from no choice.
-    const ChosenCategories chosen = std::exchange(app.newGame().Chosen, {});
+    const ChosenCategories chosen = app.newGame().takeChosen();
     if (chosen.isEmpty())
         return;
     app.game.InitPlayList();

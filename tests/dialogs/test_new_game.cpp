@@ -40,6 +40,14 @@ QStringList entries(const QListWidget* list)
     return out;
 }
 
+// A choice left from an earlier New Game: the category at `index` started.
+void chooseEarlier(frmNew& dialog, int index)
+{
+    dialog.Load();
+    dialog.listCategory->SetSelected(index, true);
+    dialog.cmdStart->click();
+}
+
 QStringList names(const ChosenCategories& chosen)
 {
     QStringList out;
@@ -85,7 +93,7 @@ QString playAll(Wordrop& app)
         dialog.listCategory->SetSelected(i, true);
     dialog.cmdStart->click();
     app.loading().Show();
-    if (!app.loading().LoadCategory(dialog.Chosen))
+    if (!app.loading().LoadCategory(dialog.chosen()))
         qFatal("the loading window went away");
     return app.game.PlayList();
 }
@@ -205,7 +213,7 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Select at least one category!"));
         QVERIFY(dialog.IsLoaded());
         QCOMPARE(dialog.listCategory->SelCount(), 0);
-        QVERIFY(app.newGame().Chosen.isEmpty());
+        QVERIFY(app.newGame().chosen().isEmpty());
     }
 
     // Start keeps the checked categories as the choice, in list order, and
@@ -217,13 +225,13 @@ private slots:
             folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {"x"}));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
+        chooseEarlier(dialog, 1);
         dialog.Load();
-        app.newGame().Chosen = {{QStringLiteral("left over"), {}}};
         dialog.listCategory->SetSelected(2, true);
         dialog.listCategory->SetSelected(0, true);
         dialog.cmdStart->click();
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(names(app.newGame().Chosen), QStringList({"a", "c"}));
+        QCOMPARE(names(app.newGame().chosen()), QStringList({"a", "c"}));
     }
 
     // Cancel empties the choice; the close box leaves it as it is.
@@ -233,17 +241,17 @@ private slots:
         folder.addFile(QStringLiteral("a"), GameFolder::category("A", "1", {"x"}));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
-        app.newGame().Chosen = {{QStringLiteral("a"), {}}};
+        chooseEarlier(dialog, 0);
         dialog.Load();
         dialog.Window()->close();
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(app.newGame().Chosen.size(), 1);
+        QCOMPARE(app.newGame().chosen().size(), 1);
 
         dialog.Load();
         dialog.listCategory->SetSelected(0, true);
         dialog.cmdCancel->click();
         QVERIFY(!dialog.IsLoaded());
-        QVERIFY(app.newGame().Chosen.isEmpty());
+        QVERIFY(app.newGame().chosen().isEmpty());
     }
 
     // The keys of a desktop dialog: Enter presses Start, or the button that
@@ -270,7 +278,7 @@ private slots:
             folder.addFile(QString::fromLatin1(name), GameFolder::category(name, "1", {"x"}));
         Wordrop app(folder.path());
         frmNew& dialog = app.newGame();
-        app.newGame().Chosen = {{QStringLiteral("left over"), {}}};
+        chooseEarlier(dialog, 1);
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.Window()));
         dialog.listCategory->SetSelected(0, true);
@@ -281,7 +289,7 @@ private slots:
                                                 {"Cancel", dialog.cmdCancel}};
         QVERIFY(pressKeyIn(controls.value(focus), Qt::Key(key)));
         QVERIFY(!dialog.IsLoaded());
-        QCOMPARE(names(app.newGame().Chosen), handedOver);
+        QCOMPARE(names(app.newGame().chosen()), handedOver);
     }
 
     // Edit asks the desktop to open exactly the current file (a shipped one
@@ -366,9 +374,9 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
         dialog.cmdStart->click();
         frmLoad& loading = app.loading();
-        QCOMPARE(names(app.newGame().Chosen), QStringList({shown, shown}));
+        QCOMPARE(names(app.newGame().chosen()), QStringList({shown, shown}));
         loading.Show();
-        QVERIFY(loading.LoadCategory(app.newGame().Chosen));
+        QVERIFY(loading.LoadCategory(app.newGame().chosen()));
         QCOMPARE(app.game.PlayList(), QStringLiteral("EAGLE\rEMU\r"));
         QCOMPARE(loading.labelWord->text(), QStringLiteral("Reading category file ") + shown);
     }
@@ -670,9 +678,9 @@ private slots:
         QCOMPARE(dialog.labelStats->text(), QStringLiteral("2 Categories selected, 2 words"));
         dialog.cmdStart->click();
         frmLoad& loading = app.loading();
-        QCOMPARE(names(app.newGame().Chosen), QStringList({"c32767", "c32769"}));
+        QCOMPARE(names(app.newGame().chosen()), QStringList({"c32767", "c32769"}));
         loading.Show();
-        QVERIFY(loading.LoadCategory(app.newGame().Chosen));
+        QVERIFY(loading.LoadCategory(app.newGame().chosen()));
         QCOMPARE(app.game.PlayList(), QStringLiteral("C32767\rC32769\r"));
     }
 

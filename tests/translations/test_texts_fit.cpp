@@ -492,9 +492,9 @@ private slots:
         for (int i = 0; i < dialog.listCategory->ListCount(); ++i)
             dialog.listCategory->SetSelected(i, true);
         dialog.cmdStart->click();
-        QVERIFY(dialog.Chosen.size() > 1);
+        QVERIFY(dialog.chosen().size() > 1);
         app.loading().Show();
-        QVERIFY(app.loading().LoadCategory(dialog.Chosen));
+        QVERIFY(app.loading().LoadCategory(dialog.chosen()));
         Fit fit;
         fit.at(QStringLiteral("Loading"));
         fit.window(app.loading().Window());
