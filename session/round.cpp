@@ -184,12 +184,12 @@ bool Round::playable(int letter) const
 
 qint16 Round::secondsLeft(Player player) const
 {
-    return checkedSub<qint16>(timeLimit_, ticks_[player == Player::One ? 0 : 1]);
+    return checkedSub<qint16>(timeLimit_, ticksOf(player));
 }
 
 bool Round::ranOut(Player player) const
 {
-    return timeLimit_ > 0 && ticks_[player == Player::One ? 0 : 1] >= timeLimit_;
+    return timeLimit_ > 0 && ticksOf(player) >= timeLimit_;
 }
 
 void Round::setState(RoundState state)

@@ -104,6 +104,7 @@ private:
     void countDown();
     void endWord();
     qint16& ticksOf(Player player) { return ticks_[player == Player::One ? 0 : 1]; }
+    qint16 ticksOf(Player player) const { return ticks_[player == Player::One ? 0 : 1]; }
 
     using Letters = std::array<bool, 26>;
     Game& game_;
